@@ -1,0 +1,119 @@
+// The director: one per process. It owns the window size, the running scene, the scheduler, the
+// action manager and the event dispatcher, and runs frames. A frame is, in this order: dispatch
+// queued input, fire scheduled callbacks, advance actions, draw. Time is a parameter: step(dt)
+// runs one frame of exactly dt seconds (tests and headless runs), stepRealClock() measures it.
+// In the background no frame runs at all. Drawing happens every frame when a window shows the
+// game, and otherwise only when something asked for pixels (requestDraw).
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "actions/ActionManager.h"
+#include "core/Math.h"
+#include "core/Scene.h"
+#include "core/Scheduler.h"
+#include "input/EventDispatcher.h"
+#include "input/Touch.h"
+
+namespace eng {
+
+class Renderer;
+
+class Director {
+public:
+    static Director& instance();
+
+    // Forgets the scene, every listener, timer and action registry: a fresh start for tests.
+    void reset();
+
+    void setWindowSize(Size s) { windowSize_ = s; }
+    Size getWindowSize() const { return windowSize_; }
+    Size getVisibleSize() const { return windowSize_; }
+
+    // Starts `scene`, replacing (and cleaning up) any running one.
+    void runWithScene(const ScenePtr& scene);
+    Scene* getRunningScene() const { return scene_.get(); }
+    ScenePtr getRunningScenePtr() const { return scene_; }
+
+    // One frame of dt seconds.
+    void step(float dt);
+    // A frame of the real time since the previous call (the first call steps one interval).
+    void stepRealClock();
+    void setAnimationInterval(float seconds) { interval_ = seconds; }
+    float getAnimationInterval() const { return interval_; }
+    uint64_t getFrameIndex() const { return frame_; }
+    double getTotalTime() const { return totalTime_; }
+
+    // The application going to the background stops frames until it comes back.
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return background_; }
+    void setLifecycleHandlers(std::function<void()> onBackground, std::function<void()> onForeground);
+
+    // Input in window coordinates (y up), queued and dispatched at the start of the next frame.
+    void touchBegan(int id, Vec2 at);
+    void touchMoved(int id, Vec2 at);
+    void touchEnded(int id, Vec2 at);
+    void touchCancelled(int id, Vec2 at);
+    void keyPressed(KeyCode key);
+    void keyReleased(KeyCode key);
+    void dispatchPendingInput();
+    bool isTouchDown(int id) const;
+
+    // Drawing.
+    void setRenderer(Renderer* r) { renderer_ = r; }
+    Renderer* getRenderer() const { return renderer_; }
+    void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
+    void requestDraw() { drawRequested_ = true; }
+    // Draws the running scene now (when a renderer is set), then runs the after-draw jobs.
+    void drawScene();
+    // A job run once, right after the next frame is drawn (saving a render texture to a file).
+    void runAfterNextDraw(std::function<void()> job);
+    size_t drawnFrames() const { return drawnFrames_; }
+
+    // Caches register a purge of unused resources here; a scene switch asks for it.
+    void addPurgeHandler(std::function<void()> purge) { purgeHandlers_.push_back(std::move(purge)); }
+    void purgeCachedData();
+
+    Scheduler& getScheduler() { return scheduler_; }
+    ActionManager& getActionManager() { return actions_; }
+    EventDispatcher& getEventDispatcher() { return events_; }
+
+private:
+    Director() = default;
+
+    struct InputEvent {
+        enum Kind { Touch, KeyDown, KeyUp } kind;
+        TouchPhase phase;
+        int id;
+        Vec2 at;
+        KeyCode key;
+    };
+    void deliver(const InputEvent& e);
+
+    Size windowSize_{768, 1024};
+    ScenePtr scene_;
+    Scheduler scheduler_;
+    ActionManager actions_;
+    EventDispatcher events_;
+    Renderer* renderer_ = nullptr;
+    float interval_ = 1.0f / 60.0f;
+    uint64_t frame_ = 0;
+    double totalTime_ = 0;
+    bool background_ = false;
+    bool drawEveryFrame_ = false;
+    bool drawRequested_ = false;
+    size_t drawnFrames_ = 0;
+    std::function<void()> onBackground_, onForeground_;
+    std::vector<InputEvent> pending_;
+    std::vector<eng::Touch> activeTouches_;
+    std::vector<std::function<void()>> afterDraw_;
+    std::vector<std::function<void()>> purgeHandlers_;
+    std::chrono::steady_clock::time_point lastTick_{};
+    bool haveTick_ = false;
+};
+
+}  // namespace eng

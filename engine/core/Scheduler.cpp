@@ -1,0 +1,58 @@
+#include "core/Scheduler.h"
+
+#include <algorithm>
+
+#include "actions/Action.h"
+#include "core/NodeInternals.h"
+
+namespace eng {
+
+void Scheduler::registerNode(Node& node) {
+    auto& in = node.internals();
+    if (in.inTimerRegistry) return;
+    auto weak = node.weak_from_this();
+    if (weak.expired()) return;
+    in.inTimerRegistry = true;
+    targets_.push_back(std::move(weak));
+}
+
+void Scheduler::step(float dt, uint64_t frame) {
+    size_t count = targets_.size();
+    for (size_t i = 0; i < count; ++i) {
+        auto node = targets_[i].lock();
+        if (!node || !node->isActive()) continue;
+        auto& in = node->internals();
+        in.steppingTimers = true;
+        // Index loop: a callback may schedule (append) or unschedule (mark dead) while we walk.
+        for (size_t k = 0; k < in.timers.size(); ++k) {
+            Timer& t = in.timers[k];
+            if (t.dead || t.startFrame >= frame) continue;
+            t.elapsed += dt;
+            if (!t.delayPassed) {
+                if (t.elapsed + Action::kTimeEpsilon < t.delay) continue;
+                t.delayPassed = true;
+            } else if (t.elapsed + Action::kTimeEpsilon < t.interval) {
+                continue;
+            }
+            float since = t.elapsed;
+            t.elapsed = 0;
+            if (t.remaining != Node::kForever) --t.remaining;
+            if (t.remaining == 0) t.dead = true;
+            auto cb = t.callback;  // copied: the callback may grow the timer list under us
+            cb(since);
+            if (!node->isActive()) break;
+        }
+        in.steppingTimers = false;
+        std::erase_if(in.timers, [](const Timer& t) { return t.dead; });
+    }
+    std::erase_if(targets_, [](const std::weak_ptr<Node>& w) {
+        auto n = w.lock();
+        if (!n) return true;
+        auto& in = n->internals();
+        if (!in.timers.empty()) return false;
+        in.inTimerRegistry = false;
+        return true;
+    });
+}
+
+}  // namespace eng

@@ -1,0 +1,44 @@
+// What the rest of the engine sees of drawing: textured or plain triangles in window
+// coordinates (y up), a blend mode, and a clip stack. Backends (SDL_Renderer today) turn this
+// into real draw calls and batch consecutive triangles that share a texture and blend mode.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/Math.h"
+
+namespace eng {
+
+class Texture;
+
+// Laid out like SDL_Vertex so a backend can hand arrays straight to SDL_RenderGeometry.
+struct Vertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 uv;
+};
+
+enum class BlendMode { Alpha, Additive, None, Premultiplied };
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Starts a frame cleared to `clear`; endFrame presents it (or keeps it for reading pixels).
+    virtual void beginFrame(Color4B clear) = 0;
+    virtual void endFrame() = 0;
+    // Triangles: `indices` index `vertices`, three a triangle. `texture` may be null (plain colour).
+    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount, BlendMode blend) = 0;
+    // Clipping rectangles in window coordinates; nested clips intersect.
+    virtual void pushClip(const Rect& windowRect) = 0;
+    virtual void popClip() = 0;
+    // Size in pixels of what is being drawn into (the window, or a render texture).
+    virtual Size outputSize() const = 0;
+
+    // A quad from four corners (bottom-left, bottom-right, top-right, top-left) and their uv.
+    void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color, BlendMode blend);
+};
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the game and the tests need, when any is missing.
+# As root it runs apt-get; otherwise it names the missing packages and stops.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
+  libcairo2-dev libfreetype-dev nlohmann-json3-dev libpugixml-dev
+  fonts-noto-color-emoji fonts-comic-neue lame
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri
+  openjdk-17-jdk-headless
+)
+if [[ "${VELK_WINDOWED:-0}" == 1 ]]; then
+  PACKAGES+=(xvfb xauth)
+fi
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+if [[ $(id -u) -ne 0 ]]; then
+  echo "velk: missing Debian packages: ${missing[*]}" >&2
+  echo "velk: install them with: sudo apt-get install ${missing[*]}" >&2
+  exit 1
+fi
+echo "velk: installing ${missing[*]}" >&2
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
