@@ -1,0 +1,55 @@
+// Sound: one background music track (looping, pause, resume, stop) and short effects, one-shot
+// or looping, each play answering an id that stops it. Names are found through the search
+// paths. Every request is also written to a log that tests read, so behaviour can be checked on
+// SDL's dummy audio driver, or with no audio device at all (then nothing is heard, the log still
+// fills and ids are still handed out).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class Audio {
+public:
+    static Audio& instance();
+
+    struct LogEntry {
+        std::string action;  // "music", "pauseMusic", "resumeMusic", "stopMusic", "effect", "stopEffect",
+                             // "stopAllEffects", "preload"
+        std::string name;    // file name, where there is one
+        int id = 0;          // effect id, where there is one
+        bool loop = false;
+    };
+
+    // Opens the audio device (SDL_mixer); false, with a logged reason, when none can be opened.
+    bool open();
+    void close();
+
+    void playMusic(std::string_view file, bool loop = true);
+    void pauseMusic();
+    void resumeMusic();
+    void stopMusic();
+    bool isMusicPlaying() const;
+
+    // Returns a new effect id (> 0), also when the file is missing (then nothing sounds, one report).
+    int playEffect(std::string_view file, bool loop = false);
+    void stopEffect(int id);
+    void stopAllEffects();
+    // Effects with this id still sounding (a looping one until stopped).
+    bool isEffectPlaying(int id) const;
+    void preloadEffect(std::string_view file);
+    void preloadMusic(std::string_view file);
+
+    const std::vector<LogEntry>& log() const { return log_; }
+    void clearLog() { log_.clear(); }
+
+private:
+    Audio() = default;
+    struct Impl;
+    Impl* impl_ = nullptr;
+    std::vector<LogEntry> log_;
+};
+
+}  // namespace eng

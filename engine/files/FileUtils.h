@@ -1,0 +1,38 @@
+// Asset lookup: an asset root and ordered search paths under it. A name is tried as given under
+// the root first, then under each search path in the order they were appended, so "hui.png"
+// and "common/hui.png" both find the picture in "common". Absolute names are used as they are.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // Default root: $VELK_ASSETS if set, else the folder the build wrote the pack into.
+    void setAssetRoot(const std::filesystem::path& root);
+    const std::filesystem::path& getAssetRoot() const { return root_; }
+    // Appends a search path (relative to the root, or absolute); a path already present is kept once.
+    void addSearchPath(const std::string& path);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Full path of the first match, or an empty path.
+    std::filesystem::path fullPathFor(std::string_view name) const;
+    bool exists(std::string_view name) const { return !fullPathFor(name).empty(); }
+    // The file's bytes; nullopt with one missing-file report when it cannot be found or read.
+    std::optional<std::string> readFile(std::string_view name) const;
+    // Back to the default root and no search paths.
+    void reset();
+
+private:
+    FileUtils();
+    std::filesystem::path root_;
+    std::vector<std::string> searchPaths_;
+};
+
+}  // namespace eng

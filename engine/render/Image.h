@@ -1,0 +1,48 @@
+// RGBA images in memory: 4 bytes a pixel (r, g, b, a, not premultiplied), rows top first. They
+// load from and save to PNG, and are what textures are made from and read back into.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Math.h"
+
+namespace eng {
+
+class Image {
+public:
+    Image() = default;
+    // Fully transparent.
+    Image(int width, int height);
+
+    // A PNG file on disk; nullopt (and a report naming the file) when it is missing or broken.
+    static std::optional<Image> loadPng(const std::filesystem::path& path);
+    // A picture found by asset name through the search paths.
+    static std::optional<Image> loadAsset(std::string_view name);
+    static std::optional<Image> decodePng(const void* bytes, size_t size, const std::string& nameForErrors);
+    // Writes a PNG with alpha; false (and a report) when the file cannot be written.
+    bool savePng(const std::filesystem::path& path) const;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+    uint8_t* data() { return pixels_.data(); }
+    const uint8_t* data() const { return pixels_.data(); }
+    size_t byteSize() const { return pixels_.size(); }
+    // (x, y) with y counted from the top row. Outside the image: transparent, writes ignored.
+    Color4B pixel(int x, int y) const;
+    void setPixel(int x, int y, Color4B c);
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint8_t> pixels_;
+};
+
+using ImagePtr = std::shared_ptr<Image>;
+
+}  // namespace eng
