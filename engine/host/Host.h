@@ -14,14 +14,11 @@ public:
     virtual ~Host() = default;
     virtual void call(const std::string& method) = 0;
     virtual std::string callString(const std::string& method) = 0;
-    // Calls that pass a file path along ("savePrintScreen").
-    virtual void callWithPath(const std::string& method, const std::string& path) = 0;
 
     static void install(std::shared_ptr<Host> host);
     static Host* current();
     static void invoke(const std::string& method);
     static std::string invokeString(const std::string& method);
-    static void invokeWithPath(const std::string& method, const std::string& path);
 };
 
 }  // namespace eng

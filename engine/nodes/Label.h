@@ -12,7 +12,7 @@ namespace eng {
 
 class Label : public Node {
 public:
-    static constexpr const char* kDefaultFont = "fonts/default.ttf";
+    static constexpr const char* kDefaultFont = "fonts/default.otf";
     static std::shared_ptr<Label> create(const std::string& text, const std::string& fontFile = {},
                                          float fontSize = 32);
     Label();
