@@ -1,0 +1,196 @@
+// The pack the build generated, read back the way the game reads it: every layout, particle
+// file, picture and sound loads through the engine without a single problem report, every name
+// the shared screens use resolves through the search paths, and the named nodes are there.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "ToolTestSupport.h"
+#include "core/Director.h"
+#include "layout/LayoutLoader.h"
+#include "layout/NodeLookup.h"
+#include "nodes/Label.h"
+#include "nodes/ParticleSystem.h"
+#include "nodes/Sprite.h"
+#include "render/Image.h"
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class DefaultPackTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* root = std::getenv("VELK_ASSETS");
+        pack = root && *root ? root : VELK_PACK_DIR;
+        eng::Director::instance().reset();
+        tooltest::usePack(pack);
+        std::istringstream list(tooltest::readAll(pack / ".assetgen-files"));
+        for (std::string name; std::getline(list, name);) files.push_back(name);
+        ASSERT_FALSE(files.empty()) << "the pack in " << pack << " lists no files";
+    }
+    void TearDown() override {
+        eng::FileUtils::instance().reset();
+        eng::TextureCache::instance().clear();
+    }
+    std::vector<std::string> filesEndingWith(const std::string& tail) const {
+        std::vector<std::string> out;
+        for (const auto& f : files)
+            if (endsWith(f, tail)) out.push_back(f);
+        return out;
+    }
+
+    std::filesystem::path pack;
+    std::vector<std::string> files;
+};
+
+TEST_F(DefaultPackTest, EveryLayoutLoadsWithoutAProblem) {
+    const auto layouts = filesEndingWith(".csb");
+    ASSERT_FALSE(layouts.empty());
+    for (const auto& name : layouts) {
+        eng::NodePtr root = eng::LayoutLoader::load(name);
+        EXPECT_GT(root->getChildrenCount(), 0u) << name;
+    }
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
+}
+
+// The nodes the shared screens look up by name, layout by layout.
+TEST_F(DefaultPackTest, NamedNodesOfTheSharedLayoutsExist) {
+    const struct {
+        const char* layout;
+        std::vector<const char*> nodes;
+    } kLayouts[] = {
+        {"kaichang.csb", {"title", "start", "common", "moregame"}},
+        {"kaichang_beijing.csb", {}},
+        {"Next.csb", {"next", "last"}},
+        {"frame_list.csb", {"quyu", "bg"}},
+    };
+    for (const auto& l : kLayouts) {
+        eng::NodePtr root = eng::LayoutLoader::load(l.layout);
+        for (const char* node : l.nodes) eng::child(root, node);
+    }
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
+    EXPECT_GT(eng::child(eng::LayoutLoader::load("frame_list.csb"), "quyu")->getContentSize().height, 100)
+        << "the list area must have a size: it is the table's view";
+}
+
+TEST_F(DefaultPackTest, EveryParticleFileEmitsWithItsTexture) {
+    const auto emitters = filesEndingWith(".plist");
+    ASSERT_FALSE(emitters.empty());
+    for (const auto& name : emitters) {
+        auto system = eng::ParticleSystem::create(name);
+        EXPECT_TRUE(system->getTexture()) << name;
+        EXPECT_GT(system->getTotalParticles(), 0) << name;
+        EXPECT_GT(system->getConfig().duration, 0) << name << " must be a burst, not an endless stream";
+    }
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
+}
+
+TEST_F(DefaultPackTest, EveryPictureDecodesAndTheHitAreasAreClear) {
+    for (const auto& name : filesEndingWith(".png")) {
+        auto image = eng::Image::loadPng(pack / name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_FALSE(image->empty()) << name;
+    }
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
+    for (const char* name : {"touming.png", "touoming.png"}) {
+        auto image = eng::Image::loadAsset(name);
+        ASSERT_TRUE(image) << name;
+        int opaque = 0;
+        for (int y = 0; y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x) opaque += image->pixel(x, y).a != 0;
+        EXPECT_EQ(opaque, 0) << name << " must be fully transparent";
+    }
+}
+
+TEST_F(DefaultPackTest, EverySoundDecodesAndTheMusicLastsAboutTwentySeconds) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; a driver already chosen stays
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    const auto sounds = filesEndingWith(".mp3");
+    ASSERT_FALSE(sounds.empty());
+    for (const auto& name : sounds) {
+        Mix_Chunk* chunk = Mix_LoadWAV((pack / name).c_str());
+        ASSERT_TRUE(chunk) << name << ": " << Mix_GetError();
+        const double seconds = chunk->alen / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8.0));
+        Mix_FreeChunk(chunk);
+        if (name == "sound/bg.mp3")
+            EXPECT_NEAR(seconds, 20.0, 0.5) << name;
+        else
+            EXPECT_TRUE(seconds > 0.05 && seconds < 3.5) << name << " lasts " << seconds << " s";
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST_F(DefaultPackTest, NamesTheSharedScreensUseResolveThroughTheSearchPaths) {
+    const char* const kNames[] = {
+        "logo.png",
+        "loading.png",
+        "xingxing.png",
+        "lock.png",
+        "touming.png",
+        "touoming.png",
+        "common/hui.png",
+        "common/tishi1_gongju.png",
+        "common/tishi2_gongju.png",
+        "common/page_c.png",
+        "common/page_n.png",
+        "common/streak.png",
+        "common/qiu1.png",
+        "common/qiu2.png",
+        "common/qiu3.png",
+        "common/qiu4.png",
+        "mainbtn_set_on.png",
+        "mainbtn_set_off.png",
+        "mainbtn_home.png",
+        "mainbtn_music_on.png",
+        "mainbtn_music_off.png",
+        "mainbtn_save.png",
+        "_0000_1.png",
+        "mainbtn_more.png",
+        "mainbtn_map.png",
+        "mainbtn_next.png",
+        "mainbtn_last.png",
+        "sound/bg.mp3",
+        "click_btn.mp3",
+        "lingling.mp3",
+        "shizhong.mp3",
+        "xiangji.mp3",
+        "pengzhuang.mp3",
+        "xingxing.mp3",
+        "hecai.mp3",
+        "cat1.mp3",
+        "cat2.mp3",
+        "cat3.mp3",
+        "xiaoxing.plist",
+        "daquan.plist",
+        "sanhua.plist",
+        "daxing.plist",
+        "kaichang.csb",
+        "kaichang_beijing.csb",
+        "Next.csb",
+        "frame_list.csb",
+        eng::Label::kDefaultFont,
+    };
+    for (const char* name : kNames) EXPECT_TRUE(eng::FileUtils::instance().exists(name)) << name;
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
+}
+
+TEST_F(DefaultPackTest, TheDefaultFontDrawsTextAndEveryFontIsCredited) {
+    auto label = eng::Label::create("Velk Cat Care");
+    EXPECT_GT(label->getContentSize().width, 50);
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
+
+    const std::string credits = tooltest::readAll(pack / "CREDITS.txt");
+    for (const auto& font : filesEndingWith(".otf")) EXPECT_NE(credits.find(font), std::string::npos) << font;
+    EXPECT_NE(credits.find("Noto Color Emoji"), std::string::npos);
+    EXPECT_NE(credits.find("SIL Open Font License"), std::string::npos);
+}
+
+}  // namespace

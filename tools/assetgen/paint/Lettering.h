@@ -1,0 +1,27 @@
+// Words painted into pictures (titles, "Loading...", button words) in the pack's rounded
+// lettering font: a coloured fill inside a thick soft outline, with an optional drop shadow,
+// so the words read on any background.
+#pragma once
+
+#include <string>
+
+#include <cairo.h>
+
+#include "paint/Color.h"
+
+namespace assetgen::lettering {
+
+struct Style {
+    double size = 48;
+    Rgb fill = palette::white;
+    Rgb outline = palette::ink;
+    double outlineWidth = 6;  // 0: no outline
+    bool shadow = true;
+};
+
+// Paints `text` (UTF-8) with the centre of its ink box on (cx, cy).
+void draw(cairo_t* cr, const std::string& text, double cx, double cy, const Style& style);
+// Width of the ink box of `text` at `size`.
+double width(cairo_t* cr, const std::string& text, double size);
+
+}  // namespace assetgen::lettering

@@ -1,0 +1,87 @@
+// The navigation buttons that stay on screen across scenes (settings fold-out, home, music on
+// and off, save picture, the host's common page, more games, map, next and back) and the
+// left/right choice arrows layout "Next.csb". Every button is one round face with a picture a
+// small child reads without words.
+#include "layout/Layout.h"
+#include "pack/Pack.h"
+#include "pack/PackPart.h"
+#include "paint/Button.h"
+#include "paint/Canvas.h"
+#include "paint/Emoji.h"
+#include "paint/Icons.h"
+
+namespace assetgen {
+namespace {
+
+constexpr char32_t kGear = 0x2699, kHouse = 0x1F3E0, kNotes = 0x1F3B5, kCamera = 0x1F4F7, kGift = 0x1F381,
+                   kGamepad = 0x1F3AE, kMap = 0x1F5FA;
+
+using button::emojiIcon;
+
+struct NavButton {
+    const char* file;
+    Rgb colour;
+    button::IconPainter icon;
+};
+
+void build(Pack& pack) {
+    const NavButton buttons[] = {
+        {"common/mainbtn_set_on.png", palette::orange, emojiIcon(kGear)},
+        {"common/mainbtn_set_off.png", palette::red,
+         [](cairo_t* cr, double cx, double cy, double s) { icon::cross(cr, cx, cy, s); }},
+        {"common/mainbtn_home.png", palette::blue, emojiIcon(kHouse)},
+        {"common/mainbtn_music_on.png", palette::purple, emojiIcon(kNotes)},
+        {"common/mainbtn_music_off.png", Rgb::hex(0xA8A2B8),
+         [](cairo_t* cr, double cx, double cy, double s) {
+             emoji::draw(cr, kNotes, cx, cy, s);
+             icon::slash(cr, cx, cy, s * 1.15);
+         }},
+        {"common/mainbtn_save.png", palette::teal, emojiIcon(kCamera)},
+        {"common/_0000_1.png", palette::pink, emojiIcon(kGift)},
+        {"common/mainbtn_more.png", palette::yellow, emojiIcon(kGamepad)},
+        {"common/mainbtn_map.png", palette::green, emojiIcon(kMap)},
+    };
+    // The fold-out's buttons are 100 px faces; next and back are larger, being the way on.
+    for (const NavButton& b : buttons) pack.addPicture(b.file, button::face(100, b.colour, b.icon));
+
+    const NavButton ways[] = {
+        {"common/mainbtn_next.png", palette::green,
+         [](cairo_t* cr, double cx, double cy, double s) {
+             icon::arrow(cr, cx, cy, s * 1.2, icon::Direction::Right);
+         }},
+        {"common/mainbtn_last.png", palette::orange,
+         [](cairo_t* cr, double cx, double cy, double s) {
+             icon::arrow(cr, cx, cy, s * 1.2, icon::Direction::Left);
+         }},
+        {"common/arrow_next.png", palette::yellow,
+         [](cairo_t* cr, double cx, double cy, double s) {
+             icon::arrow(cr, cx, cy, s * 1.2, icon::Direction::Right);
+         }},
+        {"common/arrow_last.png", palette::yellow,
+         [](cairo_t* cr, double cx, double cy, double s) {
+             icon::arrow(cr, cx, cy, s * 1.2, icon::Direction::Left);
+         }},
+    };
+    for (const NavButton& b : ways) pack.addPicture(b.file, button::face(120, b.colour, b.icon));
+
+    // The choice arrows either side of the cats; the loop nudges them outwards and back so
+    // they invite a tap, while the code's own pulse scales them.
+    Layout arrows("Next.csb");
+    arrows.timeline(60);
+    arrows.sprite("next", "common/arrow_next.png")
+        .at(615, 560)
+        .key(Key(0).position(615, 560))
+        .key(Key(30).position(627, 560))
+        .key(Key(60).position(615, 560));
+    arrows.sprite("last", "common/arrow_last.png")
+        .at(65, 560)
+        .key(Key(0).position(65, 560))
+        .key(Key(30).position(53, 560))
+        .key(Key(60).position(65, 560));
+    pack.addLayout(arrows);
+}
+
+const PartRegistration registration("navigation", build);
+
+}  // namespace
+}  // namespace assetgen

@@ -1,0 +1,166 @@
+// The pictures every screen shares: the grey overlay, the invisible hit-area pictures, the
+// screen star, the padlock, the page dots, the motion-streak stroke, the hint hand's two
+// frames and the farewell balloons; plus the pack's default font and its credits.
+#include <algorithm>
+#include <string>
+
+#include "pack/Pack.h"
+#include "pack/PackPart.h"
+#include "paint/Canvas.h"
+#include "paint/Cartoon.h"
+#include "paint/Emoji.h"
+#include "paint/Fonts.h"
+#include "paint/Shapes.h"
+
+namespace assetgen {
+namespace {
+
+constexpr char32_t kLock = 0x1F512, kPointUp = 0x1F446;
+
+// Scaled to cover the window behind dialogs, so one flat translucent square is enough.
+Canvas greyOverlay() {
+    Canvas c(64, 64);
+    cairo_set_source_rgba(c.cr(), 0.16, 0.13, 0.2, 0.62);
+    cairo_paint(c.cr());
+    return c;
+}
+
+// A five-pointed star, warm and glowing; it twinkles over whole screens and textures the star
+// particles, whose colours multiply with it.
+Canvas star() {
+    Canvas c(48, 48);
+    cairo_t* cr = c.cr();
+    shape::shine(cr, 24, 24, 23, 23, 0.5);
+    shape::star(cr, 24, 25, 20, 9, 5);
+    cairo_pattern_t* fill = cairo_pattern_create_radial(24, 24, 2, 24, 25, 20);
+    palette::white.addStop(fill, 0);
+    Rgb::hex(0xFFF3A8).addStop(fill, 0.45);
+    palette::yellow.addStop(fill, 1);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    Rgb::hex(0xF5A524).use(cr);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    return c;
+}
+
+Canvas padlock() {
+    Canvas c(56, 56);
+    emoji::draw(c.cr(), kLock, 28, 28, 52);
+    return c;
+}
+
+Canvas pageDot(bool current) {
+    Canvas c(28, 28);
+    shape::circle(c.cr(), 14, 14, current ? 11 : 8);
+    if (current)
+        shape::fillOutlined(c.cr(), palette::orange, palette::white, 3.5);
+    else
+        shape::fillOutlined(c.cr(), Rgb::hex(0xC9C1D6), palette::white, 2.5);
+    return c;
+}
+
+// White, fading out towards both edges across the stroke (x) and even along it (y), so the
+// streak has soft sides and no seams between its segments.
+Canvas streakStroke() {
+    Canvas c(32, 32);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 32, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.3, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(c.cr(), p);
+    cairo_paint(c.cr());
+    cairo_pattern_destroy(p);
+    return c;
+}
+
+// The hint hand points up with its fingertip at (60, 24) raised and (60, 34) pressed, rings
+// round the tip when pressed. Both frames share one size so the frame swap never jumps.
+Canvas hintHand(bool pressed) {
+    Canvas c(120, 150);
+    cairo_t* cr = c.cr();
+    const double tipX = 60, tipY = pressed ? 34 : 24;
+    if (pressed) {
+        for (int i = 0; i < 2; ++i) {
+            shape::circle(cr, tipX, tipY, 15 + i * 9);
+            cairo_set_line_width(cr, 5 - i * 1.5);
+            palette::white.withAlpha(0.95 - i * 0.3).use(cr);
+            cairo_stroke_preserve(cr);
+            cairo_set_line_width(cr, 2.5 - i * 0.8);
+            palette::orange.withAlpha(0.9 - i * 0.3).use(cr);
+            cairo_stroke(cr);
+        }
+    }
+    Canvas hand = emoji::glyph(kPointUp);
+    // The fingertip: the middle of the glyph's topmost solid pixels.
+    double tipInGlyph = 0;
+    int solid = 0;
+    for (int x = 0; x < hand.width(); ++x)
+        if (hand.alphaAt(x, 4) > 128) tipInGlyph += x, ++solid;
+    tipInGlyph /= std::max(solid, 1);
+    const double scale = (pressed ? 112.0 : 120.0) / hand.height();
+    cairo_save(cr);
+    cairo_translate(cr, tipX, tipY - 2);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, hand.surface(), -tipInGlyph, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return c;
+}
+
+Canvas farewellBalloon(const Rgb& color) {
+    Canvas c(80, 170);
+    cartoon::balloon(c.cr(), 40, 46, 34, color, 78);
+    return c;
+}
+
+Canvas transparent() {
+    return Canvas(64, 64);
+}
+
+const char* const kCredits =
+    "Fonts in this asset pack\n"
+    "========================\n"
+    "\n"
+    "fonts/default.otf - Comic Neue Bold\n"
+    "  Copyright 2014-2016 Craig Rozynski, 2014 Hrant Papazian, 2016 Brandon Schoech.\n"
+    "  Licensed under the SIL Open Font License, Version 1.1.\n"
+    "  Used for the labels of the game and for the lettering painted into its pictures.\n"
+    "\n"
+    "Noto Color Emoji\n"
+    "  Copyright 2013-2017 Google Inc. and Arjen Nienhuis.\n"
+    "  Licensed under the SIL Open Font License, Version 1.1.\n"
+    "  Glyphs of this font are drawn into pictures of the pack (tools, food, clothes, toys,\n"
+    "  padlocks, button icons, the hint hand); the font file itself is not included.\n"
+    "\n"
+    "The full licence text: https://openfontlicense.org (SIL Open Font License 1.1).\n"
+    "Everything else in the pack (pictures, layouts, particles, sounds) is generated by the\n"
+    "game's own asset generator.\n";
+
+void build(Pack& pack) {
+    pack.copyFile("fonts/default.otf", Fonts::kLetteringFile);
+    pack.addFile("CREDITS.txt", kCredits);
+
+    pack.addPicture("common/hui.png", greyOverlay());
+    pack.addPicture("common/touming.png", transparent());
+    pack.addPicture("common/touoming.png", transparent());
+    pack.addPicture("common/xingxing.png", star());
+    pack.addPicture("common/lock.png", padlock());
+    pack.addPicture("common/page_c.png", pageDot(true));
+    pack.addPicture("common/page_n.png", pageDot(false));
+    pack.addPicture("common/streak.png", streakStroke());
+    pack.addPicture("common/tishi1_gongju.png", hintHand(false));
+    pack.addPicture("common/tishi2_gongju.png", hintHand(true));
+    const Rgb balloons[] = {palette::red, palette::yellow, palette::blue, palette::green};
+    for (int i = 0; i < 4; ++i)
+        pack.addPicture("common/qiu" + std::to_string(i + 1) + ".png", farewellBalloon(balloons[i]));
+}
+
+const PartRegistration registration("shared", build);
+
+}  // namespace
+}  // namespace assetgen
