@@ -1,0 +1,309 @@
+#include "Runner.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "DemoLayer.h"
+#include "OutputFile.h"
+#include "WindowInput.h"
+#include "app/GameEntry.h"
+#include "audio/Audio.h"
+#include "core/Diagnostics.h"
+#include "core/Director.h"
+#include "files/FileUtils.h"
+#include "render/RenderTexture.h"
+#include "storage/Settings.h"
+
+namespace velkcat {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kHeadlessFrame = 1.0 / 60.0;
+
+void complain(const std::string& message) {
+    std::fprintf(stderr, "velkcat: %s\n", message.c_str());
+}
+
+eng::Director& director() {
+    return eng::Director::instance();
+}
+
+bool isFolder(const fs::path& p) {
+    std::error_code ec;
+    return fs::is_directory(p, ec);
+}
+
+// A window may show the game scaled down; its picture is drawn again at the game's own size, so
+// that pictures match the game's coordinates in every mode.
+bool saveGameSizedPicture(const fs::path& path) {
+    auto* scene = director().getRunningScene();
+    auto size = director().getWindowSize();
+    auto target = eng::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (!scene || !target) return false;
+    target->clear({0, 0, 0, 255});
+    target->begin();
+    target->visit(*scene);
+    target->end();
+    auto image = target->readPixels();
+    return !image.empty() && image.savePng(path);
+}
+
+}  // namespace
+
+int Runner::main(int argc, char** argv, const fs::path& builtAssets) {
+    auto parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        complain(parsed.error);
+        return kUsage;
+    }
+    if (parsed.options->help) {
+        std::fputs(helpText().c_str(), stdout);
+        return kOk;
+    }
+    int status = Runner(*parsed.options, builtAssets).run();
+    SDL_Quit();
+    return status;
+}
+
+Runner::Runner(Options options, fs::path builtAssets)
+    : options_(std::move(options)), builtAssets_(std::move(builtAssets)) {}
+
+Runner::~Runner() {
+    finish();
+}
+
+int Runner::run() {
+    if (auto status = checkOptions()) return *status;
+    if (auto status = start()) return *status;
+    int status = options_.headless ? loopHeadless() : loopWindowed();
+    if (!options_.screenshotFile.empty())
+        if (auto error = screenshot(options_.screenshotFile); !error.empty()) {
+            complain(error);
+            if (status == kOk) status = kFailed;
+        }
+    finish();
+    return status;
+}
+
+std::optional<int> Runner::checkOptions() {
+    if (options_.headless && options_.scriptFile.empty() && !options_.frames) {
+        complain("--headless needs --script or --frames, or it would never end");
+        return kUsage;
+    }
+    if (!options_.assetsDir.empty() && !isFolder(options_.assetsDir)) {
+        complain("--assets: '" + options_.assetsDir.string() + "' is not a folder");
+        return kUsage;
+    }
+    if (!options_.scriptFile.empty()) {
+        auto text =
+            isFolder(options_.scriptFile) ? std::nullopt : eng::FileUtils::readBytes(options_.scriptFile);
+        if (!text) {
+            complain("--script: cannot read '" + options_.scriptFile.string() + "'");
+            return kUsage;
+        }
+        auto parsed = Script::parse(*text, options_.scriptFile.string());
+        if (!parsed.script) {
+            complain(parsed.error);
+            return kFailed;
+        }
+        script_ = std::move(parsed.script);
+    }
+    if (!options_.hostLogFile.empty()) {
+        auto error = prepareOutput(options_.hostLogFile);
+        if (error.empty()) hostLog_.open(options_.hostLogFile, std::ios::trunc);
+        if (!error.empty() || !hostLog_) {
+            complain("--host-log: cannot write '" + options_.hostLogFile.string() + "'" +
+                     (error.empty() ? "" : ": " + error));
+            return kUsage;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> Runner::start() {
+    started_ = true;
+    eng::DisplayOptions display;
+    display.size = {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+    display.headless = options_.headless;
+    // A window the user could resize would change the game's size; the game keeps --size.
+    display.resizable = false;
+    if (options_.headless) {
+        // Headless runs make no noise unless asked to (the display picks its offscreen driver).
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            complain(std::string("cannot open a window: ") + SDL_GetError());
+            return kFailed;
+        }
+        display.windowScale = windowScale();
+    }
+    display_ = eng::Display::open(display);
+    if (!display_) {
+        complain("cannot open the display (the message above says why)");
+        return kFailed;
+    }
+
+    fs::path assets = options_.assetsDir;
+    if (assets.empty()) {
+        const char* env = std::getenv("VELK_ASSETS");
+        assets = env && *env ? fs::path(env) : builtAssets_;
+    }
+    if (!isFolder(assets))
+        eng::logInfo("no asset pack in '" + assets.string() + "': pictures and sounds will be missing");
+    eng::FileUtils::instance().setAssetRoot(assets);
+
+    auto& settings = eng::Settings::instance();
+    if (!settings.open(options_.dataDir)) {
+        if (!options_.dataDir.empty()) {
+            complain("--data-dir: " + settings.lastError());
+            return kUsage;
+        }
+        eng::logInfo("settings will not be kept: " + settings.lastError());
+    }
+    fs::path pictures = options_.picturesDir;
+    if (pictures.empty()) {
+        fs::path data = options_.dataDir.empty() ? settings.filePath().parent_path() : options_.dataDir;
+        pictures = (data.empty() ? fs::current_path() : data) / "pictures";
+    }
+
+    eng::Audio::instance().open();
+
+    SimulatedHost::Callbacks callbacks;
+    callbacks.line = [this](const std::string& line) { hostLine(line); };
+    // The demo has no game to tell; the host still says when videos come and go.
+    if (!options_.demo) {
+        callbacks.videoReady = velk::onRewardVideoSuccess;
+        callbacks.videoClosed = velk::onRewardVideoClose;
+    }
+    host_ = std::make_shared<SimulatedHost>(pictures, std::move(callbacks));
+    eng::Host::install(host_);
+
+    if (options_.demo) {
+        auto scene = eng::Scene::create();
+        scene->addChild(DemoLayer::create());
+        director().runWithScene(scene);
+    } else {
+        velk::startGame();
+        gameRunning_ = true;
+    }
+    gameTime_ = director().getTotalTime();
+
+    if (script_) {
+        ScriptEnv env;
+        env.screenshot = [this](const fs::path& path) { return screenshot(path); };
+        env.state = [this] {
+            return options_.demo ? nlohmann::json{{"scene", "demo"}} : velk::describeState();
+        };
+        player_ = std::make_unique<ScriptPlayer>(*script_, std::move(env));
+    }
+    return std::nullopt;
+}
+
+int Runner::loopHeadless() {
+    double now = 0;
+    for (long frame = 0;; ++frame) {
+        if (player_) {
+            if (auto status = scriptOutcome(player_->update(now))) return *status;
+        } else if (frame >= *options_.frames) {
+            return kOk;
+        }
+        director().step(static_cast<float>(kHeadlessFrame));
+        afterFrame();
+        now += kHeadlessFrame;
+    }
+}
+
+int Runner::loopWindowed() {
+    WindowInput input({[this](float x, float y) { return display_->windowToGame(x, y); },
+                       [this](float x, float y) { return display_->normalizedToGame(x, y); }});
+    auto begin = std::chrono::steady_clock::now();
+    for (long frame = 0; !options_.frames || frame < *options_.frames;) {
+        SDL_Event event;
+        // In the background no frame runs and nothing is drawn, so there is no vsync to pace
+        // the loop: wait for the window's events instead of spinning.
+        bool got = director().isInBackground() ? SDL_WaitEventTimeout(&event, 50) : SDL_PollEvent(&event);
+        for (; got; got = SDL_PollEvent(&event)) {
+            display_->handleEvent(event);
+            if (input.handle(event) == WindowInput::Outcome::Quit) return kOk;
+        }
+        if (player_) {
+            double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            if (auto status = scriptOutcome(player_->update(now))) return *status;
+        }
+        if (director().isInBackground()) continue;
+        director().stepRealClock();
+        afterFrame();
+        ++frame;
+    }
+    return kOk;
+}
+
+std::optional<int> Runner::scriptOutcome(ScriptPlayer::Status status) {
+    switch (status) {
+        case ScriptPlayer::Status::Running:
+            return std::nullopt;
+        case ScriptPlayer::Status::Failed:
+            complain(player_->error());
+            return kFailed;
+        case ScriptPlayer::Status::Quit:
+            return kOk;
+        case ScriptPlayer::Status::Finished:
+            break;
+    }
+    if (options_.headless) return kOk;
+    // A windowed run goes on after its script, for the person at the window.
+    player_.reset();
+    eng::logInfo("the script has ended; the game goes on");
+    return std::nullopt;
+}
+
+// The host lives on game time: it advances by what the frame just stepped, so it stands still
+// in the background and is exact in stepped runs.
+void Runner::afterFrame() {
+    double now = director().getTotalTime();
+    if (now > gameTime_) host_->advance(now - gameTime_);
+    gameTime_ = now;
+}
+
+void Runner::hostLine(const std::string& line) {
+    std::fprintf(stdout, "%s\n", line.c_str());
+    std::fflush(stdout);
+    if (hostLog_.is_open()) hostLog_ << line << '\n' << std::flush;
+}
+
+std::string Runner::screenshot(const fs::path& path) {
+    if (auto error = prepareOutput(path); !error.empty()) return error;
+    bool saved =
+        display_ && (display_->isHeadless() ? display_->saveScreenshot(path) : saveGameSizedPicture(path));
+    if (!saved) return "cannot write the screenshot '" + path.string() + "'";
+    return {};
+}
+
+// Points per game pixel that let the whole window fit on the screen, title bar and panels
+// included; never above 1, so a small game is not blown up.
+float Runner::windowScale() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return 1;
+    return std::min({1.0f, usable.w * 0.95f / options_.width, usable.h * 0.92f / options_.height});
+}
+
+void Runner::finish() {
+    if (!started_) return;
+    started_ = false;
+    player_.reset();
+    eng::Host::install(nullptr);
+    if (gameRunning_) velk::stopGame();
+    gameRunning_ = false;
+    director().reset();
+    eng::Audio::instance().close();
+    display_.reset();
+    if (!options_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    host_.reset();
+    hostLog_.close();
+}
+
+}  // namespace velkcat

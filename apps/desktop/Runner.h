@@ -1,0 +1,66 @@
+// velkcat's run from start to end: it checks what the command line asks for, prepares the
+// engine the way the phone app would (game size, drawing, asset root, settings folder, sound,
+// the simulated host), starts the game or the demo, and drives frames until the run ends.
+// Windowed runs step the real clock and take the window's input; headless runs step exactly
+// 1/60 s a frame as fast as they can and end with their script or after --frames. A script
+// plays in either mode. Exit status: 0 a normal end, 1 a failed script or a start that could
+// not be made, 2 a bad option.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Options.h"
+#include "ScriptPlayer.h"
+#include "SimulatedHost.h"
+#include "render/sdl/Display.h"
+
+namespace velkcat {
+
+class Runner {
+public:
+    static constexpr int kOk = 0;
+    static constexpr int kFailed = 1;
+    static constexpr int kUsage = 2;
+
+    // The whole program: parse, run, answer the exit status. `builtAssets` is the pack the
+    // build wrote, the asset root when neither --assets nor $VELK_ASSETS names one.
+    static int main(int argc, char** argv, const std::filesystem::path& builtAssets);
+
+    Runner(Options options, std::filesystem::path builtAssets);
+    ~Runner();
+    Runner(const Runner&) = delete;
+    Runner& operator=(const Runner&) = delete;
+
+    int run();
+
+private:
+    // Each answers an exit status, or nullopt to go on.
+    std::optional<int> checkOptions();
+    std::optional<int> start();
+    int loopHeadless();
+    int loopWindowed();
+    // What a finished or failed script means for the run (nullopt: it goes on).
+    std::optional<int> scriptOutcome(ScriptPlayer::Status status);
+    void afterFrame();
+    void finish();
+    void hostLine(const std::string& line);
+    std::string screenshot(const std::filesystem::path& path);
+    float windowScale() const;
+
+    Options options_;
+    std::filesystem::path builtAssets_;
+    std::optional<Script> script_;
+    std::unique_ptr<ScriptPlayer> player_;
+    std::unique_ptr<eng::Display> display_;
+    std::shared_ptr<SimulatedHost> host_;
+    std::ofstream hostLog_;
+    double gameTime_ = 0;
+    bool started_ = false;
+    bool gameRunning_ = false;
+};
+
+}  // namespace velkcat

@@ -1,0 +1,110 @@
+#include "Script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "NodePath.h"
+
+namespace velkcat {
+namespace {
+
+struct CommandInfo {
+    const char* name;
+    Op op;
+    // One letter an argument: x a coordinate, s seconds (0 or more), p a node path, f a file.
+    const char* args;
+    const char* usage;
+};
+
+const CommandInfo kCommands[] = {
+    {"wait", Op::Wait, "s", "wait S"},
+    {"tap", Op::Tap, "xx", "tap X Y"},
+    {"down", Op::Down, "xx", "down X Y"},
+    {"move", Op::Move, "xx", "move X Y"},
+    {"up", Op::Up, "xx", "up X Y"},
+    {"drag", Op::Drag, "xxxxs", "drag X1 Y1 X2 Y2 S"},
+    {"tap-node", Op::TapNode, "p", "tap-node PATH"},
+    {"drag-node", Op::DragNode, "pxxs", "drag-node PATH X Y S"},
+    {"drag-node-to", Op::DragNodeTo, "pps", "drag-node-to PATH PATH2 S"},
+    {"back", Op::Back, "", "back"},
+    {"background", Op::Background, "", "background"},
+    {"foreground", Op::Foreground, "", "foreground"},
+    {"screenshot", Op::Screenshot, "f", "screenshot FILE.png"},
+    {"dump", Op::Dump, "f", "dump FILE.json"},
+    {"state", Op::State, "f", "state FILE.json"},
+    {"quit", Op::Quit, "", "quit"},
+};
+
+std::vector<std::string> tokens(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string t; in >> t;) {
+        if (t.starts_with('#')) break;
+        out.push_back(t);
+    }
+    return out;
+}
+
+// Plain decimal numbers only ("12", "-3.5", "1e2"): no locale, no hex, no inf or nan.
+std::optional<float> number(const std::string& text) {
+    float v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc{} || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// Checks one argument against its letter; returns what is wrong, or "".
+std::string takeArgument(char kind, const std::string& text, ScriptCommand& cmd) {
+    if (kind == 'p') {
+        if (!NodePath::parse(text)) return "'" + text + "' is not a node path (names joined by '/')";
+        cmd.words.push_back(text);
+    } else if (kind == 'f') {
+        cmd.words.push_back(text);
+    } else {
+        auto v = number(text);
+        if (!v) return "'" + text + "' is not a number";
+        if (kind == 's' && *v < 0) return "a time cannot be negative (" + text + ")";
+        cmd.numbers.push_back(*v);
+    }
+    return {};
+}
+
+}  // namespace
+
+const char* Script::opName(Op op) {
+    for (auto& info : kCommands)
+        if (info.op == op) return info.name;
+    return "?";
+}
+
+ScriptParse Script::parse(const std::string& text, const std::string& name) {
+    Script script;
+    script.name_ = name;
+    // Editors on some systems start UTF-8 files with a byte-order mark; it is not a command.
+    std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        auto words = tokens(line);
+        if (words.empty()) continue;
+        auto where = name + ":" + std::to_string(lineNo) + ": ";
+        auto info = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                 [&](const CommandInfo& s) { return words[0] == s.name; });
+        if (info == std::end(kCommands)) return {std::nullopt, where + "unknown command '" + words[0] + "'"};
+        std::string_view kinds = info->args;
+        if (words.size() - 1 != kinds.size())
+            return {std::nullopt, where + words[0] + " takes " + std::to_string(kinds.size()) + " argument" +
+                                      (kinds.size() == 1 ? "" : "s") + " (" + info->usage + "), got " +
+                                      std::to_string(words.size() - 1)};
+        ScriptCommand cmd{info->op, lineNo, {}, {}};
+        for (size_t i = 0; i < kinds.size(); ++i)
+            if (auto error = takeArgument(kinds[i], words[i + 1], cmd); !error.empty())
+                return {std::nullopt, where + words[0] + ": " + error};
+        script.commands_.push_back(std::move(cmd));
+    }
+    return {std::move(script), {}};
+}
+
+}  // namespace velkcat

@@ -1,0 +1,86 @@
+#include "Script.h"
+
+#include <gtest/gtest.h>
+
+namespace velkcat {
+namespace {
+
+TEST(Script, ParsesEveryCommandWithItsArguments) {
+    auto parsed = Script::parse(
+        "\xEF\xBB\xBF# a comment line, after a byte-order mark\r\n"
+        "\n"
+        "wait 0.5   # trailing comment\n"
+        "  tap 10 -20.5\n"
+        "down 1 2\nmove 3 4\nup 5 6\n"
+        "drag 1 2 3 4 0\n"
+        "tap-node ui/Cat/lian\n"
+        "drag-node tool1 300 400 1.5\n"
+        "drag-node-to a/b c 2\n"
+        "back\nbackground\nforeground\n"
+        "screenshot out/shot.png\ndump tree.json\nstate s.json\nquit\n",
+        "t.txt");
+    ASSERT_TRUE(parsed.script) << parsed.error;
+    struct Expect {
+        Op op;
+        int line;
+        std::vector<float> numbers;
+        std::vector<std::string> words;
+    };
+    const Expect expected[] = {
+        {Op::Wait, 3, {0.5f}, {}},
+        {Op::Tap, 4, {10, -20.5f}, {}},
+        {Op::Down, 5, {1, 2}, {}},
+        {Op::Move, 6, {3, 4}, {}},
+        {Op::Up, 7, {5, 6}, {}},
+        {Op::Drag, 8, {1, 2, 3, 4, 0}, {}},
+        {Op::TapNode, 9, {}, {"ui/Cat/lian"}},
+        {Op::DragNode, 10, {300, 400, 1.5f}, {"tool1"}},
+        {Op::DragNodeTo, 11, {2}, {"a/b", "c"}},
+        {Op::Back, 12, {}, {}},
+        {Op::Background, 13, {}, {}},
+        {Op::Foreground, 14, {}, {}},
+        {Op::Screenshot, 15, {}, {"out/shot.png"}},
+        {Op::Dump, 16, {}, {"tree.json"}},
+        {Op::State, 17, {}, {"s.json"}},
+        {Op::Quit, 18, {}, {}},
+    };
+    auto& got = parsed.script->commands();
+    ASSERT_EQ(got.size(), std::size(expected));
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].op, expected[i].op) << i;
+        EXPECT_EQ(got[i].line, expected[i].line) << i;
+        EXPECT_EQ(got[i].numbers, expected[i].numbers) << i;
+        EXPECT_EQ(got[i].words, expected[i].words) << i;
+    }
+}
+
+TEST(Script, ErrorsGiveTheLineAndWhatIsWrong) {
+    struct Case {
+        std::string text;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"wait 1\ntapp 1 2\n", "t.txt:2: unknown command 'tapp'"},
+        {"tap 1\n", "t.txt:1: tap takes 2 arguments (tap X Y), got 1"},
+        {"\n\nquit now\n", "t.txt:3: quit takes 0 arguments"},
+        {"wait\n", "wait takes 1 argument (wait S), got 0"},
+        {"tap 1 y\n", "tap: 'y' is not a number"},
+        {"tap 1 2,\n", "'2,' is not a number"},
+        {"tap nan 2\n", "'nan' is not a number"},
+        {"tap 1e99 2\n", "'1e99' is not a number"},
+        {"wait -1\n", "wait: a time cannot be negative"},
+        {"drag 0 0 1 1 -0.5\n", "a time cannot be negative"},
+        {"tap-node a//b\n", "'a//b' is not a node path"},
+        {"tap-node /a\n", "'/a' is not a node path"},
+        {"drag-node-to a b/ 1\n", "'b/' is not a node path"},
+        {"TAP 1 2\n", "unknown command 'TAP'"},
+    };
+    for (auto& c : cases) {
+        auto parsed = Script::parse(c.text, "t.txt");
+        EXPECT_FALSE(parsed.script) << c.text;
+        EXPECT_NE(parsed.error.find(c.says), std::string::npos) << parsed.error;
+    }
+}
+
+}  // namespace
+}  // namespace velkcat

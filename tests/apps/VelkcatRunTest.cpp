@@ -1,0 +1,206 @@
+// Whole runs of the real velkcat binary, headless, in a fresh folder each: what a script asks
+// for gets written (relative to the folder it runs in), the dump agrees with the screenshot,
+// and mistakes end the run with the documented exit status and a message naming the mistake.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "NodePath.h"
+#include "render/Image.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+// The node whose names from the root down end with `path` ("demo/panel"), or null.
+const nlohmann::json* findNode(const nlohmann::json& node, const std::vector<std::string>& path,
+                               std::vector<std::string>& above) {
+    above.push_back(node.value("name", ""));
+    if (above.size() >= path.size() && std::equal(path.rbegin(), path.rend(), above.rbegin())) return &node;
+    for (auto& child : node["children"])
+        if (auto* found = findNode(child, path, above)) return found;
+    above.pop_back();
+    return nullptr;
+}
+const nlohmann::json& nodeAt(const nlohmann::json& root, const std::string& path) {
+    std::vector<std::string> above;
+    auto* found = findNode(root, velkcat::NodePath::parse(path)->names(), above);
+    static const nlohmann::json none;
+    EXPECT_TRUE(found) << path << " is not in the dump";
+    return found ? *found : none;
+}
+
+class VelkcatRun : public ::testing::Test {
+protected:
+    struct Result {
+        int status = -1;
+        std::string out, err;
+    };
+
+    void SetUp() override {
+        folder =
+            fs::temp_directory_path() /
+            (std::string("velkcat-run-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override {
+        if (!HasFailure()) fs::remove_all(folder);
+    }
+
+    // `prefix` runs the binary under another program (a virtual X server).
+    Result velkcat(const std::vector<std::string>& args, const std::string& prefix = {}) {
+        std::string command = "cd " + quoted(folder.string()) + " && " + prefix + quoted(VELKCAT_BINARY);
+        for (auto& a : args) command += " " + quoted(a);
+        command += " >out.txt 2>err.txt";
+        int raw = std::system(command.c_str());
+        Result r{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, readText(folder / "out.txt"),
+                 readText(folder / "err.txt")};
+        return r;
+    }
+    Result script(const std::string& text, std::vector<std::string> args) {
+        std::ofstream(folder / "script.txt") << text;
+        args.insert(args.end(), {"--headless", "--script", "script.txt", "--data-dir", "data"});
+        return velkcat(args);
+    }
+
+    fs::path folder;
+};
+
+TEST_F(VelkcatRun, DemoScriptWritesItsScreenshotDumpAndHostLog) {
+    auto r = script(
+        "wait 3.1  # the first reward video is ready after 3 s\n"
+        "screenshot shots/first.png\n"
+        "dump out/tree.json\n"
+        "tap-node demo/logo\n"
+        "dump out/after.json\n"
+        "state out/state.json\n",
+        {"--demo", "--size", "384x512", "--assets", VELK_ASSET_DIR, "--host-log", "logs/host.log"});
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    auto shot = eng::Image::loadPng(folder / "shots/first.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 384);
+    EXPECT_EQ(shot->height(), 512);
+
+    auto tree = nlohmann::json::parse(readText(folder / "out/tree.json"));
+    auto& panel = nodeAt(tree, "demo/panel");
+    EXPECT_EQ(panel["type"], "LayerColor");
+    auto& b = panel["bounds"];
+    EXPECT_NEAR(b["x"].get<double>(), 38.4, 0.01);
+    EXPECT_NEAR(b["y"].get<double>(), 25.6, 0.01);
+    EXPECT_NEAR(b["width"].get<double>(), 307.2, 0.01);
+    EXPECT_NEAR(b["height"].get<double>(), 61.44, 0.01);
+    // Just inside the panel's corners is the panel's colour, just outside the background's.
+    auto near = [](eng::Color4B c, eng::Color4B want) {
+        return std::abs(c.r - want.r) <= 2 && std::abs(c.g - want.g) <= 2 && std::abs(c.b - want.b) <= 2;
+    };
+    auto at = [&](double x, double y) { return shot->pixel(static_cast<int>(x), 511 - static_cast<int>(y)); };
+    double x0 = b["x"], y0 = b["y"], x1 = x0 + b["width"].get<double>(), y1 = y0 + b["height"].get<double>();
+    for (auto [x, y] : {std::pair{x0 + 2, y0 + 2}, {x1 - 2, y0 + 2}, {x0 + 2, y1 - 2}, {x1 - 2, y1 - 2}})
+        EXPECT_TRUE(near(at(x, y), {250, 214, 110, 255})) << "inside at " << x << ", " << y;
+    for (auto [x, y] : {std::pair{x0 - 3, y0 + 2}, {x1 + 3, y1 - 2}, {x0 + 2, y1 + 3}, {x1 - 2, y0 - 3}})
+        EXPECT_TRUE(near(at(x, y), {36, 52, 96, 255})) << "outside at " << x << ", " << y;
+
+    auto after = nlohmann::json::parse(readText(folder / "out/after.json"));
+    EXPECT_EQ(nodeAt(after, "demo/taps")["text"], "taps: 1");
+    EXPECT_TRUE(nlohmann::json::parse(readText(folder / "out/state.json")).is_object());
+
+    // The host's lines go to stdout and, the same, to the log.
+    auto log = readText(folder / "logs/host.log");
+    EXPECT_NE(log.find("host: reward video ready\n"), std::string::npos) << log;
+    EXPECT_NE(r.out.find(log), std::string::npos) << r.out;
+}
+
+TEST_F(VelkcatRun, ScriptMistakesStopTheRunNamingTheLine) {
+    struct Case {
+        std::string script;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"wait 0.1\ntap-node no/such/node\n",
+         "script.txt:2: tap-node: no node matches the path 'no/such/node'"},
+        {"wait 0.1\nfly away\n", "script.txt:2: unknown command 'fly'"},
+    };
+    for (auto& c : cases) {
+        auto r = script(c.script, {"--demo"});
+        EXPECT_EQ(r.status, 1) << c.script;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(VelkcatRun, BadOptionsExitWithStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {{"--size", "0x0", "--headless", "--frames", "1"}, "from 16 to 4096"},
+        {{"--size", "wide"}, "'wide'"},
+        {{"--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"--headless"}, "--headless needs --script or --frames"},
+        {{"--headless", "--frames", "1", "--assets", "no-such-folder"}, "no-such-folder"},
+        {{"--headless", "--script", "no-such-script.txt"}, "no-such-script.txt"},
+        {{"--headless", "--frames", "1", "--data-dir", "a-file"}, "a-file"},
+        {{"--headless", "--frames", "1", "--data-dir", "data", "--host-log", "a-file/host.log"},
+         "a-file/host.log"},
+    };
+    std::ofstream(folder / "a-file") << "a file where a folder should be";
+    for (auto& c : cases) {
+        auto r = velkcat(c.args);
+        EXPECT_EQ(r.status, 2) << c.args[0];
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    }
+    auto help = velkcat({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--script FILE"), std::string::npos) << help.out;
+}
+
+TEST_F(VelkcatRun, TheGameRunsHeadlessForSomeFrames) {
+    auto r = velkcat({"--headless", "--frames", "30", "--size", "300x400", "--data-dir", "data",
+                      "--screenshot", "final.png"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto shot = eng::Image::loadPng(folder / "final.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 300);
+    EXPECT_EQ(shot->height(), 400);
+}
+
+// A window on a virtual screen smaller than the game: the window is shown scaled down, the
+// game still has its full size, and the script plays in real time.
+TEST_F(VelkcatRun, AWindowedRunPlaysItsScript) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::ofstream(folder / "script.txt")
+        << "wait 0.3\ntap-node demo/logo\ndump after.json\nscreenshot win.png\nquit\n";
+    auto r = velkcat({"--demo", "--script", "script.txt", "--data-dir", "data"},
+                     "xvfb-run -a -s '-screen 0 1280x800x24' ");
+    ASSERT_EQ(r.status, 0) << r.err;
+    auto after = nlohmann::json::parse(readText(folder / "after.json"));
+    EXPECT_EQ(nodeAt(after, "demo/taps")["text"], "taps: 1");
+    EXPECT_EQ(after["bounds"]["width"], 768);
+    EXPECT_EQ(after["bounds"]["height"], 1024);
+    auto shot = eng::Image::loadPng(folder / "win.png");
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->width(), 768);
+    EXPECT_EQ(shot->height(), 1024);
+}
+
+}  // namespace
