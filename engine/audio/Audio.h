@@ -18,8 +18,8 @@ public:
     struct LogEntry {
         std::string action;  // "music", "pauseMusic", "resumeMusic", "stopMusic", "effect", "stopEffect",
                              // "stopAllEffects", "preload"
-        std::string name;    // file name, where there is one
-        int id = 0;          // effect id, where there is one
+        std::string name;    // file name as requested, where there is one
+        int id = 0;          // effect id, where there is one (stopEffect names only the id)
         bool loop = false;
     };
 
@@ -31,6 +31,7 @@ public:
     void pauseMusic();
     void resumeMusic();
     void stopMusic();
+    // True while music sounds: started, neither paused nor stopped, and not played out.
     bool isMusicPlaying() const;
 
     // Returns a new effect id (> 0), also when the file is missing (then nothing sounds, one report).
@@ -42,11 +43,13 @@ public:
     void preloadEffect(std::string_view file);
     void preloadMusic(std::string_view file);
 
+    // The latest requests, oldest first (a few thousand are kept, so a long run stays small).
     const std::vector<LogEntry>& log() const { return log_; }
     void clearLog() { log_.clear(); }
 
 private:
     Audio() = default;
+    void record(LogEntry entry);
     struct Impl;
     Impl* impl_ = nullptr;
     std::vector<LogEntry> log_;

@@ -1,6 +1,7 @@
 // Asset lookup: an asset root and ordered search paths under it. A name is tried as given under
 // the root first, then under each search path in the order they were appended, so "hui.png"
 // and "common/hui.png" both find the picture in "common". Absolute names are used as they are.
+// Names are UTF-8 bytes passed straight to the file system, so non-ASCII names work as given.
 #pragma once
 
 #include <filesystem>
@@ -15,7 +16,7 @@ class FileUtils {
 public:
     static FileUtils& instance();
 
-    // Default root: $VELK_ASSETS if set, else the folder the build wrote the pack into.
+    // Default root: $VELK_ASSETS if set, else empty (names are then looked up from the current folder).
     void setAssetRoot(const std::filesystem::path& root);
     const std::filesystem::path& getAssetRoot() const { return root_; }
     // Appends a search path (relative to the root, or absolute); a path already present is kept once.
@@ -24,8 +25,13 @@ public:
     // Full path of the first match, or an empty path.
     std::filesystem::path fullPathFor(std::string_view name) const;
     bool exists(std::string_view name) const { return !fullPathFor(name).empty(); }
+    // As fullPathFor, but a name not found is reported once as missing, naming what was asked
+    // for ("sound", "picture"...) and every place looked in.
+    std::filesystem::path find(std::string_view name, std::string_view kind = "file") const;
     // The file's bytes; nullopt with one missing-file report when it cannot be found or read.
     std::optional<std::string> readFile(std::string_view name) const;
+    // The bytes of the file at `path`, nullopt when it cannot be opened or read; no report.
+    static std::optional<std::string> readBytes(const std::filesystem::path& path);
     // Back to the default root and no search paths.
     void reset();
 

@@ -1,0 +1,99 @@
+#include "files/FileUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+#include "core/Diagnostics.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::filesystem::path defaultRoot() {
+    const char* env = std::getenv("VELK_ASSETS");
+    return env && *env ? fs::path(env) : fs::path();
+}
+
+// Only regular files (or links to them) count: a folder that shares a picture's name must not
+// shadow the picture further down the search order.
+bool isFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+std::string utf8(const fs::path& path) {
+    auto s = path.u8string();
+    return {s.begin(), s.end()};
+}
+
+}  // namespace
+
+FileUtils& FileUtils::instance() {
+    static FileUtils* utils = new FileUtils();
+    return *utils;
+}
+
+FileUtils::FileUtils() : root_(defaultRoot()) {}
+
+void FileUtils::setAssetRoot(const std::filesystem::path& root) {
+    root_ = root;
+}
+
+void FileUtils::addSearchPath(const std::string& path) {
+    if (path.empty() || std::find(searchPaths_.begin(), searchPaths_.end(), path) != searchPaths_.end())
+        return;
+    searchPaths_.push_back(path);
+}
+
+std::filesystem::path FileUtils::fullPathFor(std::string_view name) const {
+    if (name.empty()) return {};
+    fs::path asked{std::string(name)};
+    if (asked.is_absolute()) return isFile(asked) ? asked : fs::path();
+    if (auto direct = root_ / asked; isFile(direct)) return direct;
+    for (const auto& searchPath : searchPaths_) {
+        // An absolute search path stays as it is: operator/ replaces the root with it.
+        if (auto candidate = root_ / fs::path(searchPath) / asked; isFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+std::filesystem::path FileUtils::find(std::string_view name, std::string_view kind) const {
+    auto path = fullPathFor(name);
+    if (!path.empty()) return path;
+    std::string tried = root_.empty() ? std::string("current folder") : utf8(root_);
+    for (const auto& searchPath : searchPaths_) tried += ", " + utf8(root_ / fs::path(searchPath));
+    reportProblem(ProblemKind::MissingFile,
+                  std::string(kind) + " \"" + std::string(name) + "\" not found (looked in " + tried + ")");
+    return {};
+}
+
+std::optional<std::string> FileUtils::readFile(std::string_view name) const {
+    auto path = find(name);
+    if (path.empty()) return std::nullopt;
+    auto bytes = readBytes(path);
+    if (!bytes) reportProblem(ProblemKind::MissingFile, "\"" + utf8(path) + "\" exists but cannot be read");
+    return bytes;
+}
+
+std::optional<std::string> FileUtils::readBytes(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[16384];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+void FileUtils::reset() {
+    root_ = defaultRoot();
+    searchPaths_.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,252 @@
+// The audio engine on SDL's dummy driver, which consumes sound at the pace of a real device.
+// Where a test needs sound to have played, it waits for the mixer to have mixed enough
+// buffers (counted by SDL_mixer's post-mix hook), never for wall-clock time.
+#include "audio/Audio.h"
+
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Diagnostics.h"
+#include "files/FileUtils.h"
+#include "files/TempFolder.h"
+
+namespace eng {
+inline void PrintTo(const Audio::LogEntry& e, std::ostream* os) {
+    *os << "{" << e.action << " \"" << e.name << "\" id " << e.id << (e.loop ? " loop" : "") << "}";
+}
+inline bool operator==(const Audio::LogEntry& a, const Audio::LogEntry& b) {
+    return a.action == b.action && a.name == b.name && a.id == b.id && a.loop == b.loop;
+}
+}  // namespace eng
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 16-bit mono PCM at 22050 Hz: a square wave `seconds` long.
+std::string wav(double seconds) {
+    const uint32_t samples = static_cast<uint32_t>(seconds * 22050), bytes = samples * 2;
+    std::string out;
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i));
+    };
+    auto u16 = [&](uint16_t v) {
+        out += static_cast<char>(v);
+        out += static_cast<char>(v >> 8);
+    };
+    out += "RIFF";
+    u32(36 + bytes);
+    out += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(22050);
+    u32(22050 * 2);
+    u16(2);
+    u16(16);
+    out += "data";
+    u32(bytes);
+    for (uint32_t i = 0; i < samples; ++i) u16(i / 20 % 2 ? 0x2000 : 0xE000);
+    return out;
+}
+
+// Counts buffers the mixer has finished (effects that ended in them have been told by then).
+class MixedBuffers {
+public:
+    MixedBuffers() { Mix_SetPostMix(&MixedBuffers::mixed, this); }
+    ~MixedBuffers() { Mix_SetPostMix(nullptr, nullptr); }
+
+    // Waits until `n` more buffers have been mixed; false if the mixer stalls.
+    bool wait(int n) {
+        std::unique_lock lock(mutex_);
+        const int64_t target = count_ + n;
+        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return count_ >= target; });
+    }
+
+private:
+    static void SDLCALL mixed(void* self, Uint8*, int) {
+        auto* me = static_cast<MixedBuffers*>(self);
+        std::lock_guard lock(me->mutex_);
+        ++me->count_;
+        me->changed_.notify_all();
+    }
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int64_t count_ = 0;
+};
+
+// Enough 1024-frame buffers at 44.1 kHz to play any fixture sound (0.1 s or less) to its end.
+constexpr int kPlayedOut = 16;
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root.write("sound/short.wav", wav(0.05));
+        root.write("sound/broken.wav", "RIFF\x10\0\0\0WAVEjunkjunk");
+        fs::copy_file(fs::path(__FILE__).parent_path() / "fixtures/tone.mp3", root.path() / "sound/tone.mp3");
+        files.reset();
+        files.setAssetRoot(root.path());
+        files.addSearchPath("sound");
+        audio.close();
+        audio.clearLog();
+        eng::clearProblems();
+    }
+    void TearDown() override {
+        audio.close();
+        audio.clearLog();
+        files.reset();
+        eng::clearProblems();
+    }
+    void openDevice() { ASSERT_TRUE(audio.open()) << "no device on SDL's dummy driver"; }
+
+    eng::Audio& audio = eng::Audio::instance();
+    eng::FileUtils& files = eng::FileUtils::instance();
+    TempFolder root;
+};
+
+using Entry = eng::Audio::LogEntry;
+
+TEST_F(AudioTest, EffectsGetDistinctIdsAndLoopsPlayUntilStopped) {
+    openDevice();
+    MixedBuffers buffers;
+    const int once = audio.playEffect("short.wav");
+    const int mp3 = audio.playEffect("tone.mp3");
+    std::vector<int> loops;
+    // More loops at once than the mixer starts with channels for.
+    for (int i = 0; i < 40; ++i)
+        loops.push_back(audio.playEffect(i % 2 ? "sound/short.wav" : "tone.mp3", true));
+
+    std::set<int> ids(loops.begin(), loops.end());
+    ids.insert({once, mp3});
+    EXPECT_EQ(ids.size(), 42u);
+    EXPECT_GT(*ids.begin(), 0);
+    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    EXPECT_FALSE(audio.isEffectPlaying(once)) << "a one-shot ends";
+    EXPECT_FALSE(audio.isEffectPlaying(mp3));
+    for (int id : loops) EXPECT_TRUE(audio.isEffectPlaying(id)) << "loop " << id << " still sounds";
+
+    audio.stopEffect(loops[3]);
+    EXPECT_FALSE(audio.isEffectPlaying(loops[3]));
+    EXPECT_TRUE(audio.isEffectPlaying(loops[4])) << "stopping one id leaves the others";
+    audio.stopEffect(once);  // already over: nothing to cut
+    EXPECT_TRUE(audio.isEffectPlaying(loops[0]));
+
+    audio.stopAllEffects();
+    for (int id : loops) EXPECT_FALSE(audio.isEffectPlaying(id));
+    EXPECT_FALSE(audio.isEffectPlaying(12345));
+    EXPECT_EQ(eng::problemCount(), 0u) << eng::problemMessages().front();
+}
+
+TEST_F(AudioTest, EveryRequestIsLogged) {
+    openDevice();
+    audio.preloadEffect("short.wav");
+    audio.preloadMusic("sound/tone.mp3");
+    audio.playMusic("sound/tone.mp3");
+    const int a = audio.playEffect("short.wav");
+    const int b = audio.playEffect("tone.mp3", true);
+    audio.pauseMusic();
+    audio.resumeMusic();
+    audio.stopEffect(b);
+    audio.stopAllEffects();
+    audio.stopMusic();
+
+    const std::vector<Entry> expected = {
+        {"preload", "short.wav", 0, false},   {"preload", "sound/tone.mp3", 0, false},
+        {"music", "sound/tone.mp3", 0, true}, {"effect", "short.wav", a, false},
+        {"effect", "tone.mp3", b, true},      {"pauseMusic", "", 0, false},
+        {"resumeMusic", "", 0, false},        {"stopEffect", "", b, false},
+        {"stopAllEffects", "", 0, false},     {"stopMusic", "", 0, false},
+    };
+    EXPECT_EQ(audio.log(), expected);
+}
+
+TEST_F(AudioTest, MusicLoopsPausesResumesAndStops) {
+    openDevice();
+    MixedBuffers buffers;
+    audio.playMusic("tone.mp3", false);
+    EXPECT_TRUE(audio.isMusicPlaying());
+    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    EXPECT_FALSE(audio.isMusicPlaying()) << "music played once ends";
+
+    audio.playMusic("sound/tone.mp3");
+    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    EXPECT_TRUE(audio.isMusicPlaying()) << "looping music goes on";
+    audio.pauseMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    EXPECT_TRUE(audio.isMusicPlaying());
+    audio.stopMusic();
+    EXPECT_FALSE(audio.isMusicPlaying());
+    audio.resumeMusic();
+    EXPECT_FALSE(audio.isMusicPlaying()) << "resume does not restart stopped music";
+}
+
+TEST_F(AudioTest, MissingAndBrokenFilesAreReportedOnceAndNothingBreaks) {
+    for (bool device : {true, false}) {
+        SCOPED_TRACE(device ? "with a device" : "without a device");
+        eng::clearProblems();
+        audio.clearLog();
+        if (device) openDevice();
+
+        const int first = audio.playEffect("nope.mp3");
+        const int second = audio.playEffect("nope.mp3", true);
+        audio.preloadEffect("nope.mp3");
+        audio.playMusic("sound/nomusic.mp3");
+        audio.playMusic("sound/nomusic.mp3");
+        audio.playEffect("broken.wav");
+        audio.playEffect("broken.wav");
+
+        EXPECT_GT(first, 0);
+        EXPECT_NE(first, second);
+        EXPECT_FALSE(audio.isEffectPlaying(second));
+        EXPECT_FALSE(audio.isMusicPlaying());
+        EXPECT_EQ(audio.log().size(), 7u);
+        EXPECT_EQ(audio.log()[1], (Entry{"effect", "nope.mp3", second, true}));
+        auto messages = eng::problemMessages();
+        ASSERT_EQ(eng::problemCount(eng::ProblemKind::MissingFile), 2u) << ::testing::PrintToString(messages);
+        EXPECT_NE(messages[0].find("nope.mp3"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[1].find("sound/nomusic.mp3"), std::string::npos) << messages[1];
+        if (device) {
+            // Only a mixer can tell that a file that is there does not decode.
+            ASSERT_EQ(eng::problemCount(eng::ProblemKind::BrokenFile), 1u);
+            EXPECT_NE(messages[2].find("broken.wav"), std::string::npos) << messages[2];
+        }
+        audio.close();
+    }
+}
+
+TEST_F(AudioTest, NoAudioDeviceRunsSilent) {
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "";
+    ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const bool opened = audio.open();
+    if (previous) {
+        ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("SDL_AUDIODRIVER");
+    }
+
+    EXPECT_FALSE(opened);
+    const int a = audio.playEffect("short.wav", true);
+    const int b = audio.playEffect("short.wav");
+    audio.playMusic("tone.mp3");
+    audio.stopEffect(a);
+    audio.stopAllEffects();
+    EXPECT_GT(a, 0);
+    EXPECT_NE(a, b);
+    EXPECT_FALSE(audio.isEffectPlaying(a));
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(audio.log().size(), 5u);
+    EXPECT_EQ(eng::problemCount(), 0u);
+}
+
+}  // namespace
