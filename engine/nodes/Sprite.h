@@ -1,6 +1,7 @@
 // A node that shows a texture (or a part of it) as a quad: tinted by its cascaded colour, faded
 // by its cascaded opacity, optionally flipped. Its content size is the shown part's size and its
-// anchor defaults to the centre.
+// anchor defaults to the centre. A content size set by hand stretches nothing: the picture keeps
+// its own size, centred in the content rectangle (hit tests and children use the rectangle).
 #pragma once
 
 #include <string>
@@ -23,6 +24,8 @@ public:
 
     // Shows the whole texture; the content size becomes the texture's size.
     void setTexture(TexturePtr texture);
+    // Through the texture cache; a missing picture leaves the sprite empty (the name is kept,
+    // so dumps still say what it should show).
     void setTexture(std::string_view fileName);
     const TexturePtr& getTexture() const { return texture_; }
     // The file name the sprite shows ("" for textures made in code).

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/Math.h"
+#include "render/Image.h"
 
 namespace eng {
 
@@ -19,6 +21,8 @@ struct Vertex {
     Vec2 uv;
 };
 
+// Vertex colours are always straight (colour, alpha); with Premultiplied the texture holds
+// premultiplied colour and the backend premultiplies the vertex colour to match.
 enum class BlendMode { Alpha, Additive, None, Premultiplied };
 
 class Renderer {
@@ -29,16 +33,32 @@ public:
     virtual void beginFrame(Color4B clear) = 0;
     virtual void endFrame() = 0;
     // Triangles: `indices` index `vertices`, three a triangle. `texture` may be null (plain colour).
-    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount, BlendMode blend) = 0;
+    virtual void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendMode blend) = 0;
     // Clipping rectangles in window coordinates; nested clips intersect.
     virtual void pushClip(const Rect& windowRect) = 0;
     virtual void popClip() = 0;
     // Size in pixels of what is being drawn into (the window, or a render texture).
     virtual Size outputSize() const = 0;
 
+    // Render to texture: until the matching popTarget, drawing goes into `target` (a texture
+    // made by Texture::renderTarget), in its own pixels with y up, with its own clip stack.
+    // Targets nest. False when this renderer cannot draw into textures (nothing is pushed then).
+    // Render targets hold premultiplied colour, so a sprite shows one with BlendMode::Premultiplied.
+    virtual bool pushTarget(Texture& target) {
+        (void)target;
+        return false;
+    }
+    virtual void popTarget() {}
+    // Sets every pixel of what is being drawn into to `color` (clips do not apply).
+    virtual void clear(Color4B color) { (void)color; }
+    // The pixels of what is being drawn into, rows top first, straight (not premultiplied)
+    // alpha; nullopt when this renderer cannot read them.
+    virtual std::optional<Image> readPixels() { return std::nullopt; }
+
     // A quad from four corners (bottom-left, bottom-right, top-right, top-left) and their uv.
-    void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color, BlendMode blend);
+    void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,
+                  BlendMode blend);
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
-// Textures by file name, loaded once through the search paths. A scene switch purges the
-// textures that nothing but the cache still holds.
+// Textures by file name, loaded once through the search paths; the key is the name exactly as
+// asked. A scene switch purges the textures that nothing but the cache still holds (the cache
+// registers that purge with the director when it is first used).
 #pragma once
 
 #include <map>
@@ -25,6 +26,7 @@ public:
     size_t size() const { return textures_.size(); }
 
 private:
+    TextureCache();
     std::map<std::string, TexturePtr, std::less<>> textures_;
 };
 

@@ -1,0 +1,407 @@
+#include "render/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Diagnostics.h"
+
+namespace eng {
+
+// Our GPU copy of one texture. The renderer keeps a list of them so that it can free them all
+// when it goes away, and leave the textures ready to upload again.
+struct SdlRenderer::NativeTexture {
+    SdlRenderer* owner;
+    SDL_Texture* sdl;
+    Texture* texture;
+    int width, height;
+};
+
+namespace {
+
+std::string textureLabel(const Texture& t) {
+    return (t.name().empty() ? std::string("a texture made in code") : "'" + t.name() + "'") + " (" +
+           std::to_string(t.width()) + "x" + std::to_string(t.height()) + ")";
+}
+
+SDL_BlendMode premultipliedBlend() {
+    static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+// Replacing pixels of a render target: colour is stored premultiplied like everything else there.
+SDL_BlendMode replaceIntoTargetBlend() {
+    static const SDL_BlendMode mode =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDOPERATION_ADD);
+    return mode;
+}
+
+uint8_t premultiply(uint8_t c, uint8_t a) {
+    return static_cast<uint8_t>((c * a + 127) / 255);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, const std::string& driver, bool vsync) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+    // SDL stops batching its own commands once a driver is named, unless told it may.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) return nullptr;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    driverName_ = info.name ? info.name : "";
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || driverName_ == "software";
+    updateMapping();
+}
+
+SdlRenderer::~SdlRenderer() {
+    forgetTextures();
+    SDL_DestroyRenderer(renderer_);
+}
+
+void SdlRenderer::forgetTextures() {
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+    if (targets_.size() > 1) {
+        targets_.resize(1);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        updateMapping();
+        applyClip();
+    }
+    for (NativeTexture* n : natives_) {
+        SDL_DestroyTexture(n->sdl);
+        n->texture->forgetNative();
+        delete n;
+    }
+    natives_.clear();
+}
+
+void SdlRenderer::releaseNative(void* native) {
+    auto* n = static_cast<NativeTexture*>(native);
+    n->owner->release(n);
+}
+
+void SdlRenderer::release(NativeTexture* n) {
+    if (batchTexture_ == n->texture) flush();
+    SDL_DestroyTexture(n->sdl);
+    natives_.erase(n);
+    n->texture->forgetNative();
+    delete n;
+}
+
+SDL_Texture* SdlRenderer::ensureNative(Texture& t) {
+    if (t.nativeHandle && t.releaseNative != &SdlRenderer::releaseNative) {
+        // A copy made by some other backend: free it and make ours.
+        t.releaseNative(t.nativeHandle);
+        t.forgetNative();
+    }
+    auto* n = static_cast<NativeTexture*>(t.nativeHandle);
+    if (n && n->owner != this) {
+        n->owner->release(n);
+        n = nullptr;
+    }
+    if (!n) return makeNative(t);
+    if (const Image* pixels = t.pendingPixels()) {
+        if (batchTexture_ == &t) flush();
+        if (pixels->width() != n->width || pixels->height() != n->height) {
+            release(n);
+            return makeNative(t);
+        }
+        SDL_UpdateTexture(n->sdl, nullptr, pixels->data(), pixels->width() * 4);
+        t.markUploaded();
+    }
+    return n->sdl;
+}
+
+SDL_Texture* SdlRenderer::makeNative(Texture& t) {
+    if (t.width() <= 0 || t.height() <= 0) return nullptr;
+    const int access = t.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    SDL_Texture* st = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, t.width(), t.height());
+    if (!st) {
+        reportProblem(ProblemKind::Other, "cannot make a GPU texture for " + textureLabel(t) + ": " +
+                                              std::string(SDL_GetError()));
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(st, SDL_ScaleModeLinear);
+    if (t.isRenderTarget()) {
+        // A new target holds whatever the GPU memory held; it must start transparent.
+        flush();
+        SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+        SDL_SetRenderTarget(renderer_, st);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderTarget(renderer_, previous);
+        applyClip();
+    }
+    if (const Image* pixels = t.pixels()) SDL_UpdateTexture(st, nullptr, pixels->data(), pixels->width() * 4);
+    auto* n = new NativeTexture{this, st, &t, t.width(), t.height()};
+    natives_.insert(n);
+    t.nativeHandle = n;
+    t.releaseNative = &SdlRenderer::releaseNative;
+    t.markUploaded();
+    return st;
+}
+
+void SdlRenderer::updateMapping() {
+    if (drawingIntoTexture()) {
+        sx_ = sy_ = 1;
+        flipHeight_ = static_cast<float>(targets_.back().texture->height());
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    Size logical = logicalSize_.width > 0 && logicalSize_.height > 0
+                       ? logicalSize_
+                       : Size{static_cast<float>(w), static_cast<float>(h)};
+    sx_ = static_cast<float>(w) / logical.width;
+    sy_ = static_cast<float>(h) / logical.height;
+    flipHeight_ = logical.height;
+}
+
+Size SdlRenderer::outputSize() const {
+    if (drawingIntoTexture()) return targets_.back().texture->getContentSize();
+    if (logicalSize_.width > 0 && logicalSize_.height > 0) return logicalSize_;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::beginFrame(Color4B clear) {
+    if (targets_.size() > 1) {
+        reportProblem(ProblemKind::Other, "a render texture was begun and never ended; drawing it stopped");
+        while (targets_.size() > 1) popTarget();
+    }
+    flush();
+    targets_[0].clips.clear();
+    updateMapping();
+    applyClip();
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    drawCalls_ = 0;
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    drawCallsLastFrame_ = drawCalls_;
+    if (captureNext_) {
+        captureNext_ = false;
+        captured_ = readPixels();
+    }
+    if (presentOnEnd_) {
+        SDL_RenderPresent(renderer_);
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+}
+
+std::optional<Image> SdlRenderer::takeCapturedFrame() {
+    auto frame = std::move(captured_);
+    captured_.reset();
+    return frame;
+}
+
+SDL_BlendMode SdlRenderer::sdlBlend(BlendMode blend) const {
+    // SDL's software renderer knows no custom blend modes: premultiplied pictures are drawn
+    // with plain alpha blending there, which darkens their soft edges a little.
+    switch (blend) {
+        case BlendMode::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::None:
+            return drawingIntoTexture() && !software_ ? replaceIntoTargetBlend() : SDL_BLENDMODE_NONE;
+        case BlendMode::Premultiplied:
+            return software_ ? SDL_BLENDMODE_BLEND : premultipliedBlend();
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                                const int* indices, int indexCount, BlendMode blend) {
+    if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+    const Rect* clip = targets_.back().clips.empty() ? nullptr : &targets_.back().clips.back();
+    if (clip && (clip->size.width <= 0 || clip->size.height <= 0)) return;
+    SDL_Texture* native = nullptr;
+    if (texture) {
+        for (auto& target : targets_) {
+            if (target.texture == texture) {
+                reportProblem(ProblemKind::Other,
+                              "a render texture cannot draw itself: " + textureLabel(*texture));
+                return;
+            }
+        }
+        // Drawing does not change a texture's picture, only the backend's copy kept in it.
+        native = ensureNative(const_cast<Texture&>(*texture));
+        if (!native) return;
+    }
+    for (int i = 0; i < indexCount; ++i) {
+        if (indices[i] < 0 || indices[i] >= vertexCount) {
+            reportProblem(ProblemKind::Other, "triangles with a vertex index out of range were not drawn");
+            return;
+        }
+    }
+    if (!batchIndices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) flush();
+    batchTexture_ = texture;
+    batchNative_ = native;
+    batchBlend_ = blend;
+
+    const int base = static_cast<int>(batchVertices_.size());
+    const bool premultiplied = blend == BlendMode::Premultiplied;
+    for (int i = 0; i < vertexCount; ++i) {
+        const Vertex& v = vertices[i];
+        SDL_Vertex out;
+        out.position = {v.position.x * sx_, (flipHeight_ - v.position.y) * sy_};
+        out.color = premultiplied
+                        ? SDL_Color{premultiply(v.color.r, v.color.a), premultiply(v.color.g, v.color.a),
+                                    premultiply(v.color.b, v.color.a), v.color.a}
+                        : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
+        out.tex_coord = {v.uv.x, v.uv.y};
+        batchVertices_.push_back(out);
+    }
+    for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
+}
+
+void SdlRenderer::flush() {
+    if (batchIndices_.empty()) return;
+    SDL_BlendMode mode = sdlBlend(batchBlend_);
+    if (batchNative_) {
+        SDL_SetTextureBlendMode(batchNative_, mode);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+    }
+    SDL_RenderGeometry(renderer_, batchNative_, batchVertices_.data(),
+                       static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                       static_cast<int>(batchIndices_.size()));
+    ++drawCalls_;
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+    batchNative_ = nullptr;
+}
+
+void SdlRenderer::pushClip(const Rect& windowRect) {
+    flush();
+    auto& clips = targets_.back().clips;
+    Rect r{windowRect.origin,
+           {std::max(0.0f, windowRect.size.width), std::max(0.0f, windowRect.size.height)}};
+    clips.push_back(clips.empty() ? r : intersect(clips.back(), r));
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    auto& clips = targets_.back().clips;
+    if (clips.empty()) return;
+    flush();
+    clips.pop_back();
+    applyClip();
+}
+
+void SdlRenderer::applyClip() {
+    const auto& clips = targets_.back().clips;
+    if (clips.empty() || clips.back().size.width <= 0 || clips.back().size.height <= 0) {
+        // An empty clip draws nothing; drawTriangles drops those draws itself.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const Rect& c = clips.back();
+    // A pixel is inside when its centre is: edges round to the nearest pixel boundary.
+    int x0 = static_cast<int>(std::lround(c.minX() * sx_));
+    int x1 = static_cast<int>(std::lround(c.maxX() * sx_));
+    int y0 = static_cast<int>(std::lround((flipHeight_ - c.maxY()) * sy_));
+    int y1 = static_cast<int>(std::lround((flipHeight_ - c.minY()) * sy_));
+    SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderer::selectTarget(Texture* texture) {
+    SDL_Texture* native = nullptr;
+    if (texture) native = static_cast<NativeTexture*>(texture->nativeHandle)->sdl;
+    SDL_SetRenderTarget(renderer_, native);
+    updateMapping();
+    applyClip();
+}
+
+bool SdlRenderer::pushTarget(Texture& target) {
+    if (!target.isRenderTarget()) {
+        reportProblem(ProblemKind::Other,
+                      "cannot draw into " + textureLabel(target) + ": not a render target");
+        return false;
+    }
+    for (auto& t : targets_) {
+        if (t.texture == &target) {
+            reportProblem(ProblemKind::Other,
+                          "render texture " + textureLabel(target) + " is already being drawn into");
+            return false;
+        }
+    }
+    flush();
+    if (!ensureNative(target)) return false;
+    targets_.push_back({&target, {}});
+    selectTarget(&target);
+    return true;
+}
+
+void SdlRenderer::popTarget() {
+    if (targets_.size() <= 1) return;
+    flush();
+    targets_.pop_back();
+    selectTarget(targets_.back().texture);
+}
+
+void SdlRenderer::clear(Color4B color) {
+    flush();
+    if (drawingIntoTexture())
+        color = {premultiply(color.r, color.a), premultiply(color.g, color.a), premultiply(color.b, color.a),
+                 color.a};
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+}
+
+std::optional<Image> SdlRenderer::readPixels() {
+    flush();
+    int w = 0, h = 0;
+    if (drawingIntoTexture()) {
+        w = targets_.back().texture->width();
+        h = targets_.back().texture->height();
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    if (w <= 0 || h <= 0) return std::nullopt;
+    Image image(w, h);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.data(), w * 4) != 0) {
+        reportProblem(ProblemKind::Other, "cannot read pixels back: " + std::string(SDL_GetError()));
+        return std::nullopt;
+    }
+    uint8_t* p = image.data();
+    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+    if (!drawingIntoTexture()) {
+        // A screen has no transparency, whatever the frame buffer's alpha channel holds.
+        for (size_t i = 0; i < count; ++i) p[i * 4 + 3] = 255;
+        return image;
+    }
+    for (size_t i = 0; i < count; ++i, p += 4) {
+        const unsigned a = p[3];
+        if (a == 255) continue;
+        for (int c = 0; c < 3; ++c)
+            p[c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a));
+    }
+    return image;
+}
+
+}  // namespace eng
