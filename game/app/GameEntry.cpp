@@ -1,16 +1,47 @@
 #include "app/GameEntry.h"
 
+#include "app/RunInstance.h"
+#include "app/VelkData.h"
+#include "app/VelkMain.h"
+#include "app/VelkScreenManager.h"
 #include "core/Director.h"
-#include "core/Scene.h"
+#include "platform/VelkSDKManager.h"
 
 namespace velk {
 
-void startGame() { eng::Director::instance().runWithScene(eng::Scene::create()); }
+void startGame() {
+    stopGame();
+    eng::Director::instance().setAnimationInterval(1.0f / 60.0f);
+    VelkMain().onRun();
+    VelkScreenManager::getInstance()->changeScene(SCENE_LOGO);
+}
 
-nlohmann::json describeState() { return nlohmann::json::object(); }
+void stopGame() {
+    auto& director = eng::Director::instance();
+    if (director.getRunningScene()) director.runWithScene(nullptr);
+    RunInstances::endRun();
+}
 
-void onRewardVideoSuccess() {}
+nlohmann::json describeState() {
+    auto scene = VelkScreenManager::getInstance()->getCurrentScene();
+    auto name = sceneName(scene);
+    return {{"scene", name.empty() ? nlohmann::json(static_cast<int>(scene)) : nlohmann::json(name)},
+            {"values", VelkData::getInstance()->describe()}};
+}
 
-void onRewardVideoClose() {}
+bool changeScene(std::string_view name) {
+    auto scene = sceneFromName(name);
+    if (!scene || *scene == SCENE_NONE) return false;
+    VelkScreenManager::getInstance()->changeScene(*scene);
+    return true;
+}
+
+void onRewardVideoSuccess() {
+    VelkSDKManager::onRewardVideoSuccess();
+}
+
+void onRewardVideoClose() {
+    VelkSDKManager::onRewardVideoClose();
+}
 
 }  // namespace velk

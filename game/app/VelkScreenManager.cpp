@@ -1,0 +1,168 @@
+#include "app/VelkScreenManager.h"
+
+#include <array>
+#include <map>
+
+#include "actions/Actions.h"
+#include "app/RunInstance.h"
+#include "app/VelkBgLayer.h"
+#include "app/VelkData.h"
+#include "app/VelkMainLayer.h"
+#include "core/Director.h"
+#include "platform/VelkSDKManager.h"
+#include "platform/VelkSoundManager.h"
+#include "scenes/loading/LoadingView.h"
+#include "views/SaveFaceView.h"
+#include "views/VelkButtonLayer.h"
+#include "views/VelkEffectLayer.h"
+
+namespace velk {
+namespace {
+
+enum class Interstitial { None, ChartBoost, Admob };
+
+// What entering each scene asks of the host and the effects layer, besides building its view.
+struct SceneEntry {
+    CURRENTSCENE scene;
+    bool banner;
+    Interstitial interstitial;
+    bool stars;
+    // The title screen starts the music on its first visit of a run and shows the interstitial
+    // only on later visits.
+    bool musicOnFirstVisit;
+};
+
+constexpr std::array kSceneEntries{
+    SceneEntry{SCENE_LOGO, false, Interstitial::None, false, false},
+    SceneEntry{SCENE_HOME, true, Interstitial::ChartBoost, true, true},
+    SceneEntry{SCENE_MAP, true, Interstitial::ChartBoost, false, false},
+    SceneEntry{SCENE_MASK, true, Interstitial::Admob, false, false},
+    SceneEntry{SCENE_PLAY, true, Interstitial::Admob, false, false},
+    SceneEntry{SCENE_MAKEUP, true, Interstitial::ChartBoost, false, false},
+    SceneEntry{SCENE_DRESS, true, Interstitial::Admob, true, false},
+    SceneEntry{SCENE_SHOW, true, Interstitial::None, true, false},
+};
+
+const SceneEntry* entryFor(CURRENTSCENE scene) {
+    for (auto& e : kSceneEntries)
+        if (e.scene == scene) return &e;
+    return nullptr;
+}
+
+void showInterstitial(Interstitial kind) {
+    if (kind == Interstitial::ChartBoost) VelkSDKManager::showCBInterstial();
+    if (kind == Interstitial::Admob) VelkSDKManager::showAmobInterstial();
+}
+
+// Factories outlive runs: views register once, when the library is loaded.
+std::map<CURRENTSCENE, VelkScreenManager::ViewFactory>& factories() {
+    static std::map<CURRENTSCENE, VelkScreenManager::ViewFactory> table;
+    return table;
+}
+
+eng::Size windowSize() {
+    return eng::Director::instance().getWindowSize();
+}
+
+}  // namespace
+
+VelkScreenManager* VelkScreenManager::getInstance() {
+    return RunInstance<VelkScreenManager>::get([] { return std::make_shared<VelkScreenManager>(); });
+}
+
+bool VelkScreenManager::setViewFactory(CURRENTSCENE scene, ViewFactory factory) {
+    factories()[scene] = std::move(factory);
+    return true;
+}
+
+VelkScreenManager::ViewFactory VelkScreenManager::getViewFactory(CURRENTSCENE scene) {
+    auto it = factories().find(scene);
+    return it == factories().end() ? nullptr : it->second;
+}
+
+void VelkScreenManager::changeScene(CURRENTSCENE scene) {
+    // Before anything else: the made-up face must be taken while the makeup view is still there.
+    saveFaceWhenLeavingMakeup();
+    current_ = scene;
+    VelkSDKManager::hideBanner();
+    auto* effects = VelkEffectLayer::getInstance();
+    effects->setIsScreenStar(false);
+    effects->removeAllChildren();
+    if (scene == SCENE_LOGO) {
+        loadingCallBack();
+        return;
+    }
+    auto loading = LoadingView::create();
+    effects->addChild(loading);
+    namespace act = eng::act;
+    auto removeOldScene = [] {
+        VelkMainLayer::getInstance()->removeAllChildren();
+        VelkBgLayer::getInstance()->removeAllChildren();
+    };
+    auto purge = [] { eng::Director::instance().purgeCachedData(); };
+    auto buildNewScene = [] { VelkScreenManager::getInstance()->loadingCallBack(); };
+    // Old view gone at 0.2 s, resources purged at 0.5 s, new view at 1.0 s, cover gone at 1.1 s.
+    loading->runAction(act::sequence(act::delay(0.2f), act::call(removeOldScene), act::delay(0.3f),
+                                     act::call(purge), act::delay(0.5f), act::call(buildNewScene),
+                                     act::delay(0.1f), act::removeSelf()));
+}
+
+void VelkScreenManager::saveFaceWhenLeavingMakeup() {
+    if (current_ != SCENE_MAKEUP) return;
+    auto view = std::dynamic_pointer_cast<SaveFaceView>(VelkMainLayer::getInstance()->getUINode());
+    if (view && view->isRunning()) view->onSaveFace();
+}
+
+void VelkScreenManager::loadingCallBack() {
+    VelkButtonLayer::getInstance()->changeScene();
+    const SceneEntry* entry = entryFor(current_);
+    if (!entry) return;
+    if (entry->banner) VelkSDKManager::showBanner();
+    auto* data = VelkData::getInstance();
+    if (entry->musicOnFirstVisit && !data->getFirstHome())
+        VelkSoundManager::getInstance()->onPlayBgSound("sound/bg.mp3");
+    else
+        showInterstitial(entry->interstitial);
+    if (entry->musicOnFirstVisit) data->setFirstHome(true);
+    if (entry->stars) VelkEffectLayer::getInstance()->setIsScreenStar(true);
+    if (auto factory = getViewFactory(current_)) VelkMainLayer::getInstance()->addUINode(factory());
+}
+
+float VelkScreenManager::getScreenFullScaleX() {
+    return windowSize().width / kDesignWidth;
+}
+
+float VelkScreenManager::getScreenFullScaleY() {
+    return windowSize().height * (1.0f / kDesignHeight);
+}
+
+float VelkScreenManager::getScreenBigScale() {
+    float x = getScreenFullScaleX(), y = getScreenFullScaleY();
+    return x > y ? x : y;
+}
+
+float VelkScreenManager::getScreenSmallScale() {
+    float x = getScreenFullScaleX(), y = getScreenFullScaleY();
+    return x > y ? y : x;
+}
+
+float VelkScreenManager::getScreenNodeScaleX(const eng::Node* node) {
+    float s = 1;
+    for (const eng::Node* n = node; n; n = n->getParent()) s *= n->getScaleX();
+    return s;
+}
+
+float VelkScreenManager::getScreenNodeScaleY(const eng::Node* node) {
+    float s = 1;
+    for (const eng::Node* n = node; n; n = n->getParent()) s *= n->getScaleY();
+    return s;
+}
+
+bool VelkScreenManager::getScreenNodeVisible(const eng::Node* node) {
+    if (!node) return false;
+    for (const eng::Node* n = node->getParent(); n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+}  // namespace velk

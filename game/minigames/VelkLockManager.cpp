@@ -1,0 +1,186 @@
+#include "minigames/VelkLockManager.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+#include "actions/Actions.h"
+#include "app/RunInstance.h"
+#include "app/VelkData.h"
+#include "core/Diagnostics.h"
+#include "minigames/VideoFailView.h"
+#include "minigames/VideoLoadingView.h"
+#include "nodes/Sprite.h"
+#include "platform/VelkSDKManager.h"
+#include "platform/VelkSoundManager.h"
+#include "views/VelkEffectLayer.h"
+
+namespace velk {
+namespace {
+
+// Each group locks every name at every number, number by number.
+struct LockGroup {
+    std::vector<std::string> names;
+    std::vector<int> numbers;
+};
+
+std::vector<LockGroup> lockGroups() {
+    LockGroup browsAndLashes{{}, {2, 4}};
+    for (int digit = 1; digit <= 4; ++digit) browsAndLashes.names.push_back("meimao" + std::to_string(digit));
+    for (const char* name : {"jiemao1", "jiemao2", "jiemao3", "jiemao4", "boy"})
+        browsAndLashes.names.push_back(name);
+    return {
+        browsAndLashes,
+        {{"xianglian", "erhuan"}, {2, 4, 6}},
+        {{"toushi", "wazi", "yanjing"}, {2, 4, 6, 8}},
+        {{"xie", "erhuan", "lianyiqun", "toufa", "wanju", "xianglian"}, {2, 4, 6, 8, 10}},
+        {{"lianyiqun", "meimao", "jiemao", "yanying", "yanxian", "saihong", "kouhong", "tongkong"},
+         {2, 4, 6, 8, 10, 12}},
+    };
+}
+
+// Tools of the activity panels, by node name and tag.
+const std::array<LOCK_TYPE, 20> kLockedTools = {{
+    {"xifaye2", 84},    {"chengzi", 231},   {"xiangjiao", 233},   {"food2", 2},         {"food3", 3},
+    {"wan1", 12},       {"wan3", 14},       {"jiemaoshua2", 108}, {"jiemaoshua3", 110}, {"kouhong_2", 114},
+    {"kouhong_3", 116}, {"kouhong_4", 118}, {"kouhong_5", 423},   {"kouhong_6", 425},   {"kouhong_7", 427},
+    {"kouhong_8", 429}, {"kouhong_9", 456}, {"kouhong_10", 458},  {"kouhong_11", 460},  {"kouhong_12", 462},
+}};
+
+bool matches(const LOCK_TYPE& entry, std::string_view name, int num) {
+    return entry.name == name && entry.num == num;
+}
+
+eng::Node* nodeOf(VelkLockManager::LockableIcon* icon) {
+    auto* node = dynamic_cast<eng::Node*>(icon);
+    if (icon && !node)
+        eng::reportProblem(eng::ProblemKind::Other,
+                           "the list icon \"" + icon->getIconName() + "\" is not a node");
+    return node;
+}
+
+// The padlock sits at a fraction of the thing's own height, centred across it.
+void addPadlock(eng::Node& node, float heightFraction) {
+    auto lock = eng::Sprite::create(VelkLockManager::kLockPicture);
+    lock->setName(VelkLockManager::kLockName);
+    auto size = node.getContentSize();
+    lock->setPosition(size.width * 0.5f, size.height * heightFraction);
+    node.addChild(lock);
+}
+
+}  // namespace
+
+VelkLockManager* VelkLockManager::getInstance() {
+    return RunInstance<VelkLockManager>::get([] { return std::make_shared<VelkLockManager>(); });
+}
+
+void VelkLockManager::onInitLock() {
+    for (const auto& group : lockGroups())
+        for (int num : group.numbers)
+            for (const auto& name : group.names) locks_.push_back({name, num});
+    locks_.insert(locks_.end(), kLockedTools.begin(), kLockedTools.end());
+}
+
+void VelkLockManager::addIconLock(LockableIcon* icon) {
+    auto* node = nodeOf(icon);
+    if (!node) return;
+    for (const auto& entry : locks_) {
+        if (matches(entry, icon->getIconName(), icon->getIconNum())) {
+            icon->setIsLock(true);
+            break;
+        }
+    }
+    if (icon->getIsLock()) addPadlock(*node, 0.4f);
+}
+
+void VelkLockManager::addNodeLock(eng::Node* node) {
+    if (!node) return;
+    for (const auto& entry : locks_)
+        if (matches(entry, node->getName(), node->getTag())) addPadlock(*node, 0.2f);
+}
+
+bool VelkLockManager::getNodeIsLock(const eng::Node* node) const {
+    if (!node) return false;
+    for (const auto& entry : locks_)
+        if (matches(entry, node->getName(), node->getTag())) return true;
+    return false;
+}
+
+void VelkLockManager::onClickIconLock(LockableIcon* icon) {
+    auto* node = nodeOf(icon);
+    if (icon && !node) return;
+    offerVideo(node);
+}
+
+void VelkLockManager::onClickNodeLock(eng::Node* node) {
+    offerVideo(node);
+}
+
+void VelkLockManager::offerVideo(eng::Node* thing) {
+    auto* overlay = VelkEffectLayer::getInstance();
+    if (!VelkSDKManager::isRewardVideoLoader()) {
+        overlay->addChild(VideoFailView::create());
+        return;
+    }
+    auto spinner = VideoLoadingView::create();
+    spinner->setName(kLoadingName);
+    overlay->addChild(spinner);
+    VelkData::getInstance()->setOpenLock(thing ? thing->self() : nullptr);
+    VelkSDKManager::showRewardVideo();
+}
+
+void VelkLockManager::onRewardVideoClose() {
+    VelkEffectLayer::getInstance()->removeChildByName(kLoadingName);
+    auto* data = VelkData::getInstance();
+    auto thing = data->getOpenLock();
+    if (!thing) return;
+    // Off stage its delay would never run: the scene it belonged to is gone.
+    if (!thing->isRunning()) {
+        data->setOpenLock(nullptr);
+        return;
+    }
+    // The unlock is for this thing, even if another exchange starts during the delay.
+    auto* node = thing.get();
+    thing->runAction(eng::act::sequence(eng::act::delay(kUnlockDelay), eng::act::call([node] {
+                                            VelkLockManager::getInstance()->onUnlock(*node);
+                                        })));
+}
+
+void VelkLockManager::onUnlock(eng::Node& thing) {
+    if (auto* icon = dynamic_cast<LockableIcon*>(&thing))
+        removeIconLock(icon);
+    else
+        removeNodeLock(&thing);
+    // The overlay chimes with the burst and the chime is played once more on top: twice at once.
+    VelkEffectLayer::getInstance()->addParticle("xiaoxing.plist", &thing, true);
+    VelkSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+    auto* data = VelkData::getInstance();
+    if (data->getOpenLock().get() == &thing) data->setOpenLock(nullptr);
+}
+
+void VelkLockManager::removeIconLock(LockableIcon* icon) {
+    auto* node = nodeOf(icon);
+    if (!node) return;
+    for (auto it = locks_.begin(); it != locks_.end(); ++it) {
+        if (matches(*it, icon->getIconName(), icon->getIconNum())) {
+            locks_.erase(it);
+            break;
+        }
+    }
+    icon->setIsLock(false);
+    node->removeChildByName(kLockName);
+}
+
+void VelkLockManager::removeNodeLock(eng::Node* node) {
+    if (!node) return;
+    for (auto it = locks_.begin(); it != locks_.end();) {
+        if (matches(*it, node->getName(), node->getTag())) {
+            it = locks_.erase(it);
+            node->removeChildByName(kLockName);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace velk

@@ -1,0 +1,53 @@
+#include "platform/GameLaunch.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/GameEntry.h"
+#include "audio/Audio.h"
+#include "core/Diagnostics.h"
+#include "core/Director.h"
+#include "files/FileUtils.h"
+#include "storage/Settings.h"
+
+namespace velk {
+namespace {
+
+bool usable(float side) {
+    return std::isfinite(side) && side >= 1 && side <= kLargestWindow;
+}
+
+std::string sizeText(eng::Size s) {
+    auto side = [](float v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    return side(s.width) + " x " + side(s.height);
+}
+
+}  // namespace
+
+bool launchGame(const LaunchOptions& options) {
+    if (!usable(options.window.width) || !usable(options.window.height)) {
+        eng::reportProblem(eng::ProblemKind::Other, "window size " + sizeText(options.window) +
+                                                        " is not usable (1 to 16384 pixels a side)");
+        return false;
+    }
+    stopGame();
+    auto& director = eng::Director::instance();
+    director.reset();
+    director.setWindowSize(options.window);
+    auto& files = eng::FileUtils::instance();
+    files.reset();
+    if (!options.assetsDir.empty()) files.setAssetRoot(options.assetsDir);
+    auto& settings = eng::Settings::instance();
+    if (!settings.open(options.dataDir)) eng::reportProblem(eng::ProblemKind::Other, settings.lastError());
+    eng::Audio::instance().open();
+    eng::Host::install(options.host);
+    startGame();
+    return true;
+}
+
+}  // namespace velk

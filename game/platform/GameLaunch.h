@@ -1,0 +1,31 @@
+// Getting the engine ready for a run of the game where no runner of its own does it — the JNI
+// entry points of a phone app and the game test harness: the window size, the asset root, the
+// settings folder, the audio device and the host that answers host calls, then the game's own
+// start-up. Drawing is the host's business (a renderer set on the Director, or none).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "core/Math.h"
+#include "host/Host.h"
+
+namespace velk {
+
+struct LaunchOptions {
+    eng::Size window{768, 1024};
+    // Settings folder; empty means SDL's preference folder for the game.
+    std::filesystem::path dataDir;
+    // Asset root; empty means the default ($VELK_ASSETS, else the build's pack).
+    std::filesystem::path assetsDir;
+    // Answers host calls; null means they are silent no-ops.
+    std::shared_ptr<eng::Host> host;
+};
+
+// Ends any run going, resets the engine and starts the game. A window size that is not a
+// positive, finite size up to kLargestWindow is reported and refused (false); nothing starts.
+bool launchGame(const LaunchOptions& options);
+
+inline constexpr float kLargestWindow = 16384;
+
+}  // namespace velk

@@ -1,0 +1,66 @@
+#include "platform/VelkSDKManager.h"
+
+#include "app/VelkData.h"
+#include "core/Node.h"
+#include "host/Host.h"
+#include "minigames/VelkLockManager.h"
+#include "platform/RewardVideoCloseListener.h"
+
+namespace velk {
+
+void VelkSDKManager::showBanner() {
+    VelkData::getInstance()->setBannerVisible(true);
+    eng::Host::invoke("showAdmobJNI");
+}
+
+void VelkSDKManager::hideBanner() {
+    VelkData::getInstance()->setBannerVisible(false);
+    eng::Host::invoke("hideAdmobJNI");
+}
+
+void VelkSDKManager::showCBInterstial() {
+    eng::Host::invoke("showChartBoostJNI");
+}
+
+void VelkSDKManager::showAmobInterstial() {
+    eng::Host::invoke("showAdmobInterstitialAdJNI");
+}
+
+void VelkSDKManager::showRewardVideo() {
+    // Each ready video is shown once: the flag comes back only with the host's next report.
+    VelkData::getInstance()->setRewardVideoSuccess(false);
+    eng::Host::invoke("showRewardVideoJNI");
+}
+
+bool VelkSDKManager::isRewardVideoLoader() {
+    return VelkData::getInstance()->getRewardVideoSuccess();
+}
+
+void VelkSDKManager::showCommon() {
+    eng::Host::invoke("showCommon");
+}
+
+void VelkSDKManager::showExit() {
+    eng::Host::invoke("showExit");
+}
+
+void VelkSDKManager::onCommon() {
+    eng::Host::invoke("onCommon");
+}
+
+void VelkSDKManager::onMore() {
+    eng::Host::invoke("onMore");
+}
+
+void VelkSDKManager::onRewardVideoSuccess() {
+    VelkData::getInstance()->setRewardVideoSuccess(true);
+}
+
+void VelkSDKManager::onRewardVideoClose() {
+    VelkLockManager::getInstance()->onRewardVideoClose();
+    auto store = VelkData::getInstance()->getRewardVideoStepView();
+    if (auto* listener = dynamic_cast<RewardVideoCloseListener*>(store.get()))
+        listener->onRewardVideoCloseCallBack();
+}
+
+}  // namespace velk

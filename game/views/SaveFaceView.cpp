@@ -1,0 +1,52 @@
+#include "views/SaveFaceView.h"
+
+#include "app/VelkData.h"
+#include "app/VelkScreenManager.h"
+#include "core/Director.h"
+#include "layout/NodeLookup.h"
+#include "render/RenderTexture.h"
+
+namespace velk {
+
+void SaveFaceView::onSaveFace() {
+    auto* data = VelkData::getInstance();
+    auto face = eng::childByTag(eng::child(getUINode(), "face"), data->getCatType());
+    data->setSaveFace(nullptr);
+
+    auto window = eng::Director::instance().getWindowSize();
+    int width = static_cast<int>(window.width), height = static_cast<int>(window.height);
+    auto snapshot = eng::RenderTexture::create(width, height);
+    if (!snapshot) return;
+    snapshot->setName("SaveFace");
+    data->setSaveFace(snapshot);
+    // The face is drawn where it is on screen: the picture is the whole window with only the
+    // face in it, and the face's spot becomes the picture's anchor.
+    snapshot->begin();
+    snapshot->visit(*face);
+    snapshot->end();
+    auto* parent = face->getParent();
+    eng::Vec2 at = parent ? parent->convertToWorldSpace(face->getPosition()) : face->getPosition();
+    snapshot->getSprite()->setAnchorPoint({at.x / window.width, at.y / window.height});
+    auto size = face->getContentSize();
+    snapshot->setContentSize({size.width * VelkScreenManager::getScreenNodeScaleX(face.get()),
+                              size.height * VelkScreenManager::getScreenNodeScaleY(face.get())});
+    addChild(snapshot);
+}
+
+void SaveFaceView::addSaveFace() {
+    auto snapshot = VelkData::getInstance()->getSaveFace();
+    if (!snapshot) return;
+    snapshot->setName("SaveFace");
+    auto target = eng::childAtPath(getUINode(), "cat/face");
+    target->removeAllChildren();
+    // One snapshot for every scene that shows it: the newest scene takes it over.
+    snapshot->removeFromParent(false);
+    auto box = target->getContentSize();
+    auto size = snapshot->getContentSize();
+    target->addChild(snapshot);
+    snapshot->setPosition(box.width * 0.5f, box.height * 0.5f);
+    if (size.width > 0 && size.height > 0)
+        snapshot->setScale(box.width / size.width, box.height / size.height);
+}
+
+}  // namespace velk

@@ -1,0 +1,170 @@
+#include "views/ToolView.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "app/VelkScreenManager.h"
+#include "layout/NodeLookup.h"
+#include "platform/VelkSoundManager.h"
+#include "views/VelkButtonLayer.h"
+
+namespace velk {
+namespace {
+
+// A group of pickable nodes: its children are tested top-most first (last child first) or in
+// child order, and the decorations named here are never picked.
+struct PickGroup {
+    std::string_view name;
+    bool topMostFirst;
+    std::array<std::string_view, 3> neverPicked;
+};
+
+constexpr std::array<std::string_view, 3> kPageDecorations = {"noclick", "yingzi", "panzi"};
+
+// After the pages of the strip, in this order: the feeding panel's bowls, food and fish.
+constexpr std::array<PickGroup, 5> kGroups = {{
+    {"wan1", true, kPageDecorations},
+    {"food1", true, kPageDecorations},
+    {"yu", false, {"yugu", "tishi_62", "panzi"}},
+    {"yu1", false, {"yugu", "tishi_73", "panzi"}},
+    {"yu2", false, {"yugu", "tishi_84", "panzi"}},
+}};
+
+bool isNeverPicked(const std::string& name, const std::array<std::string_view, 3>& neverPicked) {
+    for (auto n : neverPicked)
+        if (name == n) return true;
+    return false;
+}
+
+eng::NodePtr pickIn(const eng::Node& group, bool topMostFirst,
+                    const std::array<std::string_view, 3>& neverPicked, eng::Vec2 at) {
+    const auto& children = group.getChildren();
+    for (size_t i = 0; i < children.size(); ++i) {
+        const auto& child = children[topMostFirst ? children.size() - 1 - i : i];
+        if (VelkBaseView::getIsClickNode(child.get(), at) && !isNeverPicked(child->getName(), neverPicked))
+            return child;
+    }
+    return nullptr;
+}
+
+int truncatedDistance(float from, float to) {
+    return std::abs(static_cast<int>(to - from));
+}
+
+}  // namespace
+
+bool ToolView::onTouchBegan(const eng::Touch& touch) {
+    touchStart_ = touch.getLocation();
+    setClickNode(nullptr);
+    // Touching the panel folds the settings column in.
+    if (auto* buttons = VelkButtonLayer::getInstance(); buttons->getIsSetOpen()) buttons->onSetOff();
+    return pickTool(touch.getLocation());
+}
+
+bool ToolView::pickTool(eng::Vec2 at) {
+    auto ui = getUINode();
+    if (auto next = eng::findChild(ui, "next"); getIsClickNode(next.get(), at)) {
+        setClickNode(next);
+        return true;
+    }
+    for (auto& page : eng::child(ui, "tool")->getChildren()) {
+        if (auto hit = pickIn(*page, true, kPageDecorations, at)) {
+            setClickNode(hit);
+            return true;
+        }
+    }
+    for (const auto& group : kGroups) {
+        auto node = eng::findChild(ui, group.name);
+        if (!node) continue;
+        if (auto hit = pickIn(*node, group.topMostFirst, group.neverPicked, at)) {
+            setClickNode(hit);
+            return true;
+        }
+    }
+    for (const char* button : {"Up_Button", "duihao"}) {
+        if (auto node = eng::findChild(ui, button); getIsClickNode(node.get(), at)) {
+            setClickNode(node);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ToolView::onTouchMoved(const eng::Touch& touch) {
+    auto pressed = getClickNode();
+    if (!pressed) {
+        onToolDropMoved(touch);
+        return;
+    }
+    if (pressed->getName() == "bg") return;
+    // Only a vertical pull starts a drag: sideways travel belongs to paging.
+    int pulled = truncatedDistance(touchStart_.y, touch.getLocation().y);
+    if (static_cast<float>(pulled) >= kDragThreshold * VelkScreenManager::getScreenSmallScale() &&
+        onToolDropBegan(touch))
+        setClickNode(nullptr);
+}
+
+void ToolView::onTouchEnded(const eng::Touch& touch) {
+    auto pressed = getClickNode();
+    if (!pressed) {
+        onToolDropEnded(touch);
+        return;
+    }
+    eng::Vec2 at = touch.getLocation();
+    if (truncatedDistance(touchStart_.x, at.x) <= kTapTolerance &&
+        truncatedDistance(touchStart_.y, at.y) <= kTapTolerance && pressed->getName() != "bg")
+        onToolClick(touch);
+}
+
+void ToolView::onPlayEffect(const std::string& file) {
+    if (effectTicks_ <= kEffectTicksBetweenSounds) return;
+    VelkSoundManager::getInstance()->onPlayEffect(file);
+    effectTicks_ = 0;
+}
+
+const TOOLPOSITION* ToolView::findPosition(const eng::Node& tool) const {
+    for (const auto& record : toolPositions_)
+        if (record.name == tool.getName() && record.tag == tool.getTag()) return &record;
+    return nullptr;
+}
+
+void ToolView::onStopJumpTool() {
+    auto ui = getUINode();
+    for (auto& page : eng::child(ui, "tool")->getChildren()) {
+        for (auto& tool : page->getChildren()) {
+            tool->stopAllActions();
+            for (const auto& record : toolPositions_) {
+                if (record.tag != tool->getTag()) continue;
+                if (record.name == tool->getName()) tool->setPosition(record.position);
+                if (tool->getName() == "yingzi") tool->setVisible(true);
+            }
+        }
+    }
+    if (auto group = eng::findChild(ui, "tool3")) {
+        for (auto& node : group->getChildren()) {
+            node->stopAllActions();
+            if (const auto* record = findPosition(*node)) node->setPosition(record->position);
+        }
+    }
+}
+
+void ToolView::recordToolPositions() {
+    toolPositions_.clear();
+    for (auto& page : eng::child(getUINode(), "tool")->getChildren())
+        for (auto& tool : page->getChildren())
+            toolPositions_.push_back({tool->getName(), tool->getTag(), tool->getPosition()});
+}
+
+void ToolView::onEnter() {
+    schedule("updateEffect", kEffectTick, [this](float dt) { updateEffect(dt); });
+    VelkDropView::onEnter();
+    recordToolPositions();
+}
+
+void ToolView::onExit() {
+    unschedule("updateEffect");
+    VelkDropView::onExit();
+}
+
+}  // namespace velk

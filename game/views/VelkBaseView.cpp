@@ -1,0 +1,140 @@
+#include "views/VelkBaseView.h"
+
+#include "actions/Actions.h"
+#include "app/VelkScreenManager.h"
+#include "core/Director.h"
+#include "nodes/Layer.h"
+#include "nodes/PictureAnimation.h"
+#include "nodes/Sprite.h"
+#include "views/TouchBinding.h"
+
+namespace velk {
+namespace {
+
+bool isHittable(const eng::Node* node) {
+    return node && node->isVisible() && node->getOpacity() != 0 &&
+           VelkScreenManager::getScreenNodeVisible(node);
+}
+
+eng::Vec2 inParentSpace(const eng::Node* node, eng::Vec2 windowPoint) {
+    auto* parent = node->getParent();
+    return parent ? parent->convertToNodeSpace(windowPoint) : windowPoint;
+}
+
+}  // namespace
+
+bool VelkBaseView::init() {
+    onRun();
+    return true;
+}
+
+bool VelkBaseView::onTouchBegan(const eng::Touch&) {
+    return false;
+}
+
+bool VelkBaseView::getIsClickNode(const eng::Node* node, eng::Vec2 point) {
+    if (!isHittable(node)) return false;
+    return node->getBoundingBox().contains(inParentSpace(node, point));
+}
+
+bool VelkBaseView::getIsClickNodeRect(const eng::Node* node, eng::Vec2 point, float size) {
+    if (!isHittable(node)) return false;
+    eng::Vec2 p = inParentSpace(node, point);
+    eng::Rect square{p.x - size / 2, p.y - size / 2, size, size};
+    return square.intersects(node->getBoundingBox());
+}
+
+void VelkBaseView::changeGRAYNodeToWhite(eng::Node* node) {
+    if (!node) return;
+    auto fade = [](eng::Node* n) {
+        n->setColor({166, 166, 166});
+        n->runAction(eng::act::tintTo(0.5f, eng::Color3B::white()));
+    };
+    fade(node);
+    for (auto& child : node->getChildren()) fade(child.get());
+}
+
+void VelkBaseView::LayerColor(eng::Node* parent) {
+    if (!parent) return;
+    auto size = eng::Director::instance().getWindowSize();
+    auto dim = eng::LayerColor::create({0, 0, 0, 204}, size.width * 1000, size.height);
+    dim->setPosition(0, 0);
+    parent->addChild(dim);
+    dimLayer_ = dim;
+}
+
+void VelkBaseView::RemoveLayerColor() {
+    if (auto dim = dimLayer_.lock()) dim->removeFromParent();
+    dimLayer_.reset();
+}
+
+void VelkBaseView::decodeNodeVisibleTrue(eng::Node* node) {
+    if (node) node->runAction(eng::act::fadeIn(1.0f));
+}
+
+void VelkBaseView::decodeNodeVisibleFalse(eng::Node* node) {
+    if (node) node->runAction(eng::act::fadeOut(1.0f));
+}
+
+void VelkBaseView::MoveHint(eng::Node* hand, eng::Vec2 from, eng::Vec2 to) {
+    if (!hand) return;
+    namespace act = eng::act;
+    hand->setVisible(true);
+    hand->stopAllActions();
+    hand->runAction(act::repeatForever(
+        act::sequence(act::moveTo(0.5f, to), act::hide(), act::place(from), act::delay(1.5f), act::show())));
+}
+
+void VelkBaseView::ClickHint(eng::Node* hand) {
+    if (!hand) return;
+    hand->setVisible(true);
+    hand->stopAllActions();
+    hand->runAction(eng::act::repeatForever(createAnimation()));
+}
+
+eng::ActionPtr VelkBaseView::createAnimation() {
+    std::vector<std::string> frames;
+    for (int i = 1; i <= 2; ++i) frames.push_back("common/tishi" + std::to_string(i) + "_gongju.png");
+    return eng::act::repeat(eng::act::animatePictures(frames, 0.2f, true), 3);
+}
+
+void VelkBaseView::addGrayLayer() {
+    auto size = eng::Director::instance().getWindowSize();
+    auto gray = eng::Sprite::create("common/hui.png");
+    auto picture = gray->getContentSize();
+    gray->setPosition(size.width / 2, size.height / 2);
+    if (picture.width > 0 && picture.height > 0)
+        gray->setScale(size.width / picture.width, size.height / picture.height);
+    addChild(gray);
+}
+
+void VelkBaseView::onEnter() {
+    if (!touches_) {
+        touches_ = bindTouchHandlers(this);
+        auto& events = eng::Director::instance().getEventDispatcher();
+        if (fixedPriority_)
+            events.addFixedListener(touches_, *fixedPriority_, this);
+        else
+            events.addSceneGraphListener(touches_, this);
+    }
+    eng::Node::onEnter();
+}
+
+void VelkBaseView::onExit() {
+    // A modal view's listener goes with it; a scene-ordered one is skipped while off stage anyway.
+    if (fixedPriority_) dropTouchListener();
+    eng::Node::onExit();
+}
+
+void VelkBaseView::cleanup() {
+    dropTouchListener();
+    eng::Node::cleanup();
+}
+
+void VelkBaseView::dropTouchListener() {
+    if (!touches_) return;
+    eng::Director::instance().getEventDispatcher().removeListener(touches_);
+    touches_.reset();
+}
+
+}  // namespace velk

@@ -1,0 +1,162 @@
+#include "views/VelkDropView.h"
+
+#include <array>
+#include <string_view>
+
+#include "actions/Actions.h"
+#include "app/VelkScreenManager.h"
+#include "core/Diagnostics.h"
+#include "layout/NodeLookup.h"
+#include "nodes/MotionStreak.h"
+#include "nodes/Sprite.h"
+#include "views/VelkEffectLayer.h"
+
+namespace velk {
+namespace {
+
+constexpr std::string_view kShadow = "yingzi";
+
+// Page parts that keep their own visibility when a page comes back after a tool was used in place:
+// the open and closed states of the eye-shadow boxes and the face mask.
+constexpr std::array<std::string_view, 6> kKeepHiddenOnReShow = {
+    "yanyinghe_kai", "yanyinghe_guan", "yanjinghe_guan", "yanjinghe_kai", "mianmo_on", "mianmo_off"};
+
+bool keepsVisibilityOnReShow(const std::string& name) {
+    for (auto keep : kKeepHiddenOnReShow)
+        if (name == keep) return true;
+    return false;
+}
+
+void setVisibleIfAny(const eng::NodePtr& node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+}  // namespace
+
+void VelkDropView::setShadowsVisible(const eng::Node& parent, int tag, bool visible) {
+    for (auto& child : parent.getChildren())
+        if (child->getName() == kShadow && child->getTag() == tag) child->setVisible(visible);
+}
+
+void VelkDropView::onDropBegin(const eng::Touch& touch, const std::string& picture, bool keepSourceVisible,
+                               bool withTrail) {
+    auto source = getDropNode();
+    auto ui = getUINode();
+    if (source && !withTrail) source->setVisible(keepSourceVisible);
+    if (source && !keepSourceVisible && eng::findChild(ui, "tool") && source->getParent())
+        setShadowsVisible(*source->getParent(), source->getTag(), false);
+
+    std::shared_ptr<eng::Sprite> copy;
+    if (!picture.empty()) {
+        copy = eng::Sprite::create(picture);
+    } else if (auto sprite = std::dynamic_pointer_cast<eng::Sprite>(source)) {
+        copy = eng::Sprite::createWithTexture(sprite->getTexture());
+    } else {
+        eng::reportProblem(eng::ProblemKind::Other,
+                           "a drag without a picture needs a sprite to copy, but \"" +
+                               (source ? source->getName() : std::string("(no drop node)")) +
+                               "\" is not one");
+        copy = eng::Sprite::create();
+    }
+
+    // A copy left over from an earlier drag would keep the overlay swallowing touches for good.
+    if (auto old = getDropingView()) old->removeFromParent();
+
+    auto* overlay = VelkEffectLayer::getInstance();
+    float small = VelkScreenManager::getScreenSmallScale();
+    overlay->addChild(copy, 0, VelkEffectLayer::kDraggedToolTag);
+    copy->setScale(kCopyScale * small);
+    copy->setPosition(overlay->convertToNodeSpace(touch.getLocation()));
+    setDropingView(copy);
+
+    removeStreak();
+    if (withTrail) {
+        auto streak = eng::MotionStreak::create(kTrailFadeTime, kTrailMinSegment, kTrailWidth * small,
+                                                eng::Color3B::white(), kTrailPicture);
+        streak->setPosition(copy->getPosition());
+        overlay->addChild(streak, -1);
+        streak_ = streak;
+    }
+}
+
+void VelkDropView::onDropMove(const eng::Touch& touch) {
+    auto copy = getDropingView();
+    if (!copy) return;
+    if (auto* parent = copy->getParent()) copy->setPosition(parent->convertToNodeSpace(touch.getLocation()));
+    if (auto streak = getStreak()) streak->setPosition(copy->getPosition());
+}
+
+void VelkDropView::onDropEnd(const eng::Touch& touch) {
+    if (!getDropingView()) return;
+    onDropEndCallBack(touch);
+    removeStreak();
+}
+
+void VelkDropView::removeStreak() {
+    if (auto streak = getStreak()) streak->removeFromParent();
+    streak_.reset();
+}
+
+void VelkDropView::onDropEndViewFlyEffect(bool keepSourceHidden) {
+    auto source = getDropNode();
+    if (source && !keepSourceHidden) source->setVisible(true);
+    auto copy = getDropingView();
+    if (!copy) return;
+
+    eng::Vec2 home = copy->getPosition();
+    if (source && source->getParent() && copy->getParent())
+        home = copy->getParent()->convertToNodeSpace(
+            source->getParent()->convertToWorldSpace(source->getPosition()));
+    // The copy lives in the overlay, which may outlive this panel by a few frames.
+    std::weak_ptr<VelkDropView> weakSelf = std::static_pointer_cast<VelkDropView>(self());
+    copy->runAction(eng::act::sequence(eng::act::moveTo(kFlyBackTime, home), eng::act::call([weakSelf] {
+                                           if (auto view = weakSelf.lock()) view->onRemoveDropView(true);
+                                       })));
+}
+
+void VelkDropView::onRemoveDropView(bool showSource) {
+    auto source = getDropNode();
+    auto ui = getUINode();
+    if (auto strip = eng::findChild(ui, "tool"); strip && source && showSource)
+        for (auto& page : strip->getChildren()) setShadowsVisible(*page, source->getTag(), true);
+
+    // The face mask's page swaps its open box back for the closed one when the mask is put away.
+    if (source && source->getName() == "mianmo2") {
+        auto page = eng::childAtPath(ui, "tool/tool4");
+        eng::child(page, "mianmo2")->setVisible(true);
+        eng::child(page, "yingzi1")->setVisible(true);
+        eng::child(page, "mianmokai")->setVisible(false);
+        eng::child(page, "yingzi2")->setVisible(false);
+    }
+
+    if (auto copy = getDropingView()) copy->removeFromParent();
+    setDropingView(nullptr);
+    if (source) source->setVisible(showSource);
+    setDropNode(nullptr);
+}
+
+void VelkDropView::onYingzi(eng::Node* tool, bool delayedReShow) {
+    if (!tool || !tool->getParent()) return;
+    auto* page = tool->getParent();
+    for (size_t i = 0; i < page->getChildrenCount(); ++i) {
+        auto child = page->getChildren()[i];
+        if (!delayedReShow && child->getName() == kShadow) child->setVisible(true);
+        if (child->getTag() == tool->getTag() && child->getName() == kShadow) child->setVisible(false);
+        if (delayedReShow && !keepsVisibilityOnReShow(child->getName())) {
+            std::weak_ptr<eng::Node> weakChild = child;
+            runAction(eng::act::sequence(eng::act::delay(0.5f), eng::act::call([this, weakChild] {
+                                             setVisibleIfAny(weakChild.lock(), true);
+                                             auto ui = getUINode();
+                                             auto shadow =
+                                                 eng::findPath(ui, "tool/tool1/yanjinghe_kai_yingzi");
+                                             auto open = eng::findPath(ui, "tool/tool1/yanjinghe_kai");
+                                             if (open && open->isVisible())
+                                                 setVisibleIfAny(shadow, true);
+                                             else
+                                                 setVisibleIfAny(shadow, false);
+                                         })));
+        }
+    }
+}
+
+}  // namespace velk

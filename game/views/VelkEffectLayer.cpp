@@ -1,0 +1,77 @@
+#include "views/VelkEffectLayer.h"
+
+#include <cstdlib>
+
+#include "actions/Actions.h"
+#include "app/RunInstance.h"
+#include "app/VelkScreenManager.h"
+#include "core/Director.h"
+#include "nodes/ParticleSystem.h"
+#include "nodes/Sprite.h"
+#include "platform/VelkSoundManager.h"
+#include "views/TouchBinding.h"
+
+namespace velk {
+
+VelkEffectLayer* VelkEffectLayer::getInstance() {
+    return RunInstance<VelkEffectLayer>::get(&VelkEffectLayer::create);
+}
+
+std::shared_ptr<VelkEffectLayer> VelkEffectLayer::create() {
+    return std::make_shared<VelkEffectLayer>();
+}
+
+void VelkEffectLayer::addScreenStar() {
+    namespace act = eng::act;
+    auto size = eng::Director::instance().getWindowSize();
+    long width = static_cast<long>(size.width), height = static_cast<long>(size.height);
+    for (int i = 0; i < kStarsPerTick; ++i) {
+        auto star = eng::Sprite::create("xingxing.png");
+        addChild(star);
+        star->setScale(0);
+        // Draw order of the random numbers: x, y, then the size.
+        long x = width > 0 ? lrand48() % width : 0;
+        long y = height > 0 ? lrand48() % height : 0;
+        star->setPosition(static_cast<float>(x), static_cast<float>(y));
+        float scale = static_cast<float>(lrand48() % 10) / 10.0f * VelkScreenManager::getScreenBigScale();
+        star->runAction(act::sequence(act::scaleTo(0.3f, scale), act::rotateTo(0.5f, 20),
+                                      act::fadeTo(0.3f, 0), act::removeSelf()));
+    }
+}
+
+void VelkEffectLayer::addParticle(const std::string& file, eng::Vec2 position, bool sound) {
+    auto particle = eng::ParticleSystem::create(file);
+    particle->setPosition(position);
+    particle->setScale(VelkScreenManager::getScreenSmallScale());
+    addChild(particle);
+    if (sound) VelkSoundManager::getInstance()->onPlayEffect("lingling.mp3");
+}
+
+void VelkEffectLayer::addParticle(const std::string& file, const eng::Node* node, bool sound) {
+    if (!node) return;
+    auto* parent = node->getParent();
+    eng::Vec2 at = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    addParticle(file, at, sound);
+}
+
+bool VelkEffectLayer::onTouchBegan(const eng::Touch&) {
+    return getChildByTag(kDraggedToolTag) != nullptr;
+}
+
+void VelkEffectLayer::onEnter() {
+    schedule("screenStar", kStarInterval, [this](float) {
+        if (screenStar_) addScreenStar();
+    });
+    touches_ = bindTouchHandlers(this);
+    eng::Director::instance().getEventDispatcher().addFixedListener(touches_, -2, this);
+    eng::Layer::onEnter();
+}
+
+void VelkEffectLayer::onExit() {
+    unschedule("screenStar");
+    eng::Director::instance().getEventDispatcher().removeListener(touches_);
+    touches_.reset();
+    eng::Layer::onExit();
+}
+
+}  // namespace velk
