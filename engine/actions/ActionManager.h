@@ -4,12 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <vector>
+
+#include "core/NodeRegistry.h"
 
 namespace eng {
-
-class Node;
 
 class ActionManager {
 public:
@@ -19,7 +17,7 @@ public:
     size_t targetCount() const { return targets_.size(); }
 
 private:
-    std::vector<std::weak_ptr<Node>> targets_;
+    NodeRegistry targets_;
 };
 
 }  // namespace eng

@@ -7,21 +7,12 @@
 
 namespace eng {
 
-void Scheduler::registerNode(Node& node) {
-    auto& in = node.internals();
-    if (in.inTimerRegistry) return;
-    auto weak = node.weak_from_this();
-    if (weak.expired()) return;
-    in.inTimerRegistry = true;
-    targets_.push_back(std::move(weak));
-}
+void Scheduler::registerNode(Node& node) { targets_.add(node, node.internals().inTimerRegistry); }
 
 void Scheduler::step(float dt, uint64_t frame) {
-    size_t count = targets_.size();
-    for (size_t i = 0; i < count; ++i) {
-        auto node = targets_[i].lock();
-        if (!node || !node->isActive()) continue;
-        auto& in = node->internals();
+    targets_.forEach([dt, frame](Node& node) {
+        if (!node.isActive()) return;
+        auto& in = node.internals();
         in.steppingTimers = true;
         // Index loop: a callback may schedule (append) or unschedule (mark dead) while we walk.
         for (size_t k = 0; k < in.timers.size(); ++k) {
@@ -40,15 +31,13 @@ void Scheduler::step(float dt, uint64_t frame) {
             if (t.remaining == 0) t.dead = true;
             auto cb = t.callback;  // copied: the callback may grow the timer list under us
             cb(since);
-            if (!node->isActive()) break;
+            if (!node.isActive()) break;
         }
         in.steppingTimers = false;
         std::erase_if(in.timers, [](const Timer& t) { return t.dead; });
-    }
-    std::erase_if(targets_, [](const std::weak_ptr<Node>& w) {
-        auto n = w.lock();
-        if (!n) return true;
-        auto& in = n->internals();
+    });
+    targets_.prune([](Node& node) {
+        auto& in = node.internals();
         if (!in.timers.empty()) return false;
         in.inTimerRegistry = false;
         return true;

@@ -1,14 +1,12 @@
-// The scheduler: steps every node's keyed timers once a frame. It keeps weak references to the
-// nodes that have timers, in the order they first got one; a node that is off stage or paused
-// neither fires nor accumulates time, and a node that dies simply drops out.
+// The scheduler: steps every node's keyed timers once a frame, in the order the nodes got their
+// first timer. A node that is off stage or paused neither fires nor accumulates time.
 #pragma once
 
-#include <memory>
-#include <vector>
+#include <cstdint>
+
+#include "core/NodeRegistry.h"
 
 namespace eng {
-
-class Node;
 
 class Scheduler {
 public:
@@ -19,7 +17,7 @@ public:
     size_t targetCount() const { return targets_.size(); }
 
 private:
-    std::vector<std::weak_ptr<Node>> targets_;
+    NodeRegistry targets_;
 };
 
 }  // namespace eng
