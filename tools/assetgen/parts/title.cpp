@@ -1,6 +1,7 @@
 // The opening screens: the studio logo, the loading picture that covers every scene switch,
 // and the home screen (its background layout "kaichang_beijing.csb" and its foreground
 // "kaichang.csb" with the falling title, the start button and the two host-page buttons).
+#include <array>
 #include <cmath>
 
 #include "layout/Layout.h"
@@ -10,6 +11,7 @@
 #include "paint/Button.h"
 #include "paint/Canvas.h"
 #include "paint/Cartoon.h"
+#include "paint/Emoji.h"
 #include "paint/Lettering.h"
 #include "paint/Scenery.h"
 #include "paint/Shapes.h"
@@ -18,7 +20,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kW = 680, kH = 1024;  // full-screen pictures match the design size
-constexpr char32_t kGift = 0x1F381, kGamepad = 0x1F3AE;
+constexpr char32_t kGift = 0x1F381, kGamepad = 0x1F3AE, kBow = 0x1F380, kYarn = 0x1F9F6;
 
 void softBackdrop(cairo_t* cr, const Rgb& middle, const Rgb& edge) {
     cairo_pattern_t* p = cairo_pattern_create_radial(kW / 2.0, kH * 0.45, 40, kW / 2.0, kH * 0.45, kH * 0.75);
@@ -104,12 +106,24 @@ Canvas startButton() {
     });
 }
 
+// The star of the game, dressed up for the title: a bow by one ear, a ball of yarn to play
+// with and a few hearts, so the screen says "a cat to look after" before any word is read.
 Canvas homeCat() {
-    Canvas c(320, 330);
-    shape::ellipse(c.cr(), 160, 312, 120, 16);
-    palette::ink.withAlpha(0.15).use(c.cr());
-    cairo_fill(c.cr());
-    cartoon::sittingCat(c.cr(), 160, 312, 300, cartoon::catLook(1), cartoon::Eyes::Happy);
+    Canvas c(400, 340);
+    cairo_t* cr = c.cr();
+    constexpr double cx = 200, base = 322, height = 300;
+    shape::ellipse(cr, cx, base, 150, 16);
+    palette::ink.withAlpha(0.15).use(cr);
+    cairo_fill(cr);
+    cartoon::sittingCat(cr, cx, base, height, cartoon::catLook(1), cartoon::Eyes::Happy);
+    const double r = height * 0.27, headY = base - height + r * 1.1;
+    emoji::draw(cr, kBow, cx - r * 0.72, headY - r * 0.72, 64, -20);
+    emoji::draw(cr, kYarn, cx - 150, base - 38, 76);
+    for (const auto& h : {std::array{cx + 128, 70.0, 34.0}, std::array{cx + 162, 122.0, 22.0},
+                          std::array{cx - 150, 96.0, 26.0}}) {
+        shape::heart(cr, h[0], h[1], h[2]);
+        shape::fillOutlined(cr, palette::pink, palette::white, 3);
+    }
     return c;
 }
 

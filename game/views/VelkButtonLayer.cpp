@@ -1,0 +1,288 @@
+#include "views/VelkButtonLayer.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "actions/Actions.h"
+#include "app/RunInstance.h"
+#include "app/VelkMainLayer.h"
+#include "app/VelkScreenManager.h"
+#include "core/Director.h"
+#include "nodes/Sprite.h"
+#include "platform/VelkSDKManager.h"
+#include "platform/VelkSoundManager.h"
+#include "views/VelkEffectLayer.h"
+
+namespace velk {
+namespace {
+
+namespace act = eng::act;
+using Handler = void (VelkButtonLayer::*)(eng::MenuItemImage*);
+using Field = eng::MenuItemImagePtr VelkButtonLayer::*;
+
+void click() {
+    VelkSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
+}
+
+void switchTo(CURRENTSCENE scene) {
+    VelkScreenManager::getInstance()->changeScene(scene);
+}
+
+// A slow breathing pulse that invites a tap, around the scale the button has now.
+eng::ActionPtr pulse(const eng::Node& button) {
+    return act::repeatForever(
+        act::sequence(act::scaleTo(1.5f, button.getScaleX() * 0.9f), act::scaleTo(1.5f, button.getScaleY())));
+}
+
+// The settings button swells and vanishes as its partner appears in its place.
+eng::ActionPtr popAway() {
+    float s = VelkScreenManager::getScreenSmallScale();
+    return act::sequence(act::scaleTo(0.15f, 1.1f * s), act::scaleTo(0.15f, s), act::hide());
+}
+
+eng::ActionPtr showLater() {
+    return act::sequence(act::delay(VelkButtonLayer::kFoldSeconds), act::show());
+}
+
+// Screenshots come with the effects layer's screenshot view; until the layer has one, saving
+// only folds the column in.
+template <class Effects>
+void printScreen(Effects* effects) {
+    if constexpr (requires { effects->addPrintScreen(); }) effects->addPrintScreen();
+}
+
+// Which buttons each scene shows; nullopt leaves a button as it is.
+struct SceneButtons {
+    CURRENTSCENE scene;
+    bool layer;
+    std::optional<bool> next, last;
+    bool map;
+};
+
+constexpr SceneButtons kSceneButtons[] = {
+    {SCENE_LOGO, false, std::nullopt, std::nullopt, true},
+    {SCENE_HOME, false, std::nullopt, std::nullopt, true},
+    {SCENE_MAP, true, false, false, false},
+    {SCENE_MASK, true, false, false, true},
+    {SCENE_SHOW, true, false, false, true},
+    {SCENE_PLAY, true, true, false, true},
+    {SCENE_MAKEUP, true, true, false, true},
+    {SCENE_DRESS, true, true, false, true},
+};
+
+}  // namespace
+
+VelkButtonLayer* VelkButtonLayer::getInstance() {
+    return RunInstance<VelkButtonLayer>::get([] {
+        auto layer = create();
+        layer->onRun();
+        return layer;
+    });
+}
+
+std::shared_ptr<VelkButtonLayer> VelkButtonLayer::create() {
+    return std::make_shared<VelkButtonLayer>();
+}
+
+void VelkButtonLayer::onRun() {
+    struct Button {
+        Field field;
+        const char* name;
+        const char* picture;
+        Handler action;
+    };
+    const Button buttons[] = {
+        {&VelkButtonLayer::setOnButton_, "mainbtn_set_on", "mainbtn_set_on.png", &VelkButtonLayer::onSetOn},
+        {&VelkButtonLayer::setOffButton_, "mainbtn_set_off", "mainbtn_set_off.png",
+         &VelkButtonLayer::onSetOff},
+        {&VelkButtonLayer::home_, "mainbtn_home", "mainbtn_home.png", &VelkButtonLayer::onHome},
+        {&VelkButtonLayer::musicOn_, "mainbtn_music_on", "mainbtn_music_on.png",
+         &VelkButtonLayer::onMusicOff},
+        {&VelkButtonLayer::musicOff_, "mainbtn_music_off", "mainbtn_music_off.png",
+         &VelkButtonLayer::onMusicOn},
+        {&VelkButtonLayer::save_, "mainbtn_save", "mainbtn_save.png", &VelkButtonLayer::onSave},
+        {&VelkButtonLayer::common_, "mainbtn_common", "_0000_1.png", &VelkButtonLayer::onCommon},
+        {&VelkButtonLayer::more_, "mainbtn_more", "mainbtn_more.png", &VelkButtonLayer::onMore},
+        {&VelkButtonLayer::map_, "mainbtn_map", "mainbtn_map.png", &VelkButtonLayer::onMap},
+        {&VelkButtonLayer::next_, "mainbtn_next", "mainbtn_next.png", &VelkButtonLayer::onNext},
+        {&VelkButtonLayer::last_, "mainbtn_last", "mainbtn_last.png", &VelkButtonLayer::onLast},
+    };
+    const float s = VelkScreenManager::getScreenSmallScale();
+    const float big = VelkScreenManager::getScreenBigScale();
+    const eng::Size window = eng::Director::instance().getWindowSize();
+    for (const Button& b : buttons) {
+        Handler action = b.action;
+        auto item = eng::MenuItemImage::create(
+            b.picture, {}, [this, action](eng::MenuItemImage& tapped) { (this->*action)(&tapped); });
+        item->setName(b.name);
+        item->setScale(s);
+        this->*b.field = item;
+    }
+
+    // Drawing order: the settings button and its partner above the column folded under them.
+    settingsMenu_ = eng::Menu::create(
+        {home_, musicOn_, musicOff_, save_, common_, more_, map_, setOnButton_, setOffButton_});
+    settingsMenu_->setName("settings");
+    addChild(settingsMenu_);
+    wayMenu_ = eng::Menu::create({next_, last_});
+    wayMenu_->setName("ways");
+    addChild(wayMenu_);
+
+    const float rowY = window.height - kTopOffset * big;
+    next_->setPosition(window.width - (next_->getContentSize().width / 2 + gap_) * next_->getScaleX(), rowY);
+    next_->runAction(pulse(*next_));
+    last_->setPosition((last_->getContentSize().width / 2 + gap_) * last_->getScaleX(), rowY);
+    last_->runAction(pulse(*last_));
+    settingsMenu_->setPosition(last_->getPositionX(), last_->getPositionY() - next_->getScaleY());
+
+    onSetOff(nullptr);
+}
+
+void VelkButtonLayer::changeScene() {
+    CURRENTSCENE scene = VelkScreenManager::getInstance()->getCurrentScene();
+    for (const SceneButtons& row : kSceneButtons) {
+        if (row.scene != scene) continue;
+        setVisible(row.layer);
+        if (row.next) next_->setVisible(*row.next);
+        if (row.last) last_->setVisible(*row.last);
+        map_->setVisible(row.map);
+        return;
+    }
+}
+
+void VelkButtonLayer::onSetOn(eng::MenuItemImage*) {
+    click();
+    settingsOpen_ = true;
+    setOnButton_->runAction(popAway());
+    setOffButton_->runAction(showLater());
+    const float s = VelkScreenManager::getScreenSmallScale();
+    const eng::Size picture = setOnButton_->getContentSize();
+    const float u = (picture.height + gap_) * s;
+    const bool sound = VelkSoundManager::getInstance()->getIsSound();
+    struct Step {
+        eng::MenuItemImage* button;
+        std::optional<bool> visible;
+        eng::Vec2 to;
+    };
+    const Step steps[] = {
+        {home_.get(), true, {(picture.width + gap_) * s, 0}},
+        {musicOn_.get(), sound, {0, -u}},
+        {musicOff_.get(), !sound, {0, -u}},
+        {save_.get(), true, {0, -2 * u}},
+        {common_.get(), true, {0, -3 * u}},
+        {more_.get(), std::nullopt, {0, -4 * u}},
+        {map_.get(), std::nullopt, {0, -5 * u}},
+    };
+    for (const Step& step : steps) {
+        step.button->stopAllActions();
+        if (step.visible) step.button->setVisible(*step.visible);
+        step.button->runAction(act::easeBackOut(act::moveTo(kFoldSeconds, step.to)));
+    }
+}
+
+void VelkButtonLayer::onSetOff(eng::MenuItemImage*) {
+    click();
+    settingsOpen_ = false;
+    setOnButton_->runAction(showLater());
+    setOffButton_->runAction(popAway());
+    const float u = (setOnButton_->getContentSize().height + gap_) * VelkScreenManager::getScreenSmallScale();
+    // Everything but more games and map tucks away under the settings button.
+    for (auto* button : {musicOn_.get(), musicOff_.get(), save_.get(), common_.get(), home_.get()}) {
+        button->stopAllActions();
+        button->runAction(act::sequence(act::easeBackIn(act::moveTo(kFoldSeconds, {0, 0})), act::hide()));
+    }
+    more_->stopAllActions();
+    more_->runAction(act::easeBackIn(act::moveTo(kFoldSeconds, {0, -u})));
+    map_->stopAllActions();
+    map_->runAction(act::easeBackOut(act::moveTo(kFoldSeconds, {0, -2 * u})));
+}
+
+void VelkButtonLayer::onHome(eng::MenuItemImage*) {
+    onSetOff();
+    switchTo(SCENE_HOME);
+    click();
+}
+
+void VelkButtonLayer::onMap(eng::MenuItemImage*) {
+    onSetOff();
+    click();
+    switchTo(SCENE_MAP);
+}
+
+void VelkButtonLayer::onMore(eng::MenuItemImage*) {
+    onSetOff();
+    VelkSDKManager::onMore();
+    click();
+}
+
+void VelkButtonLayer::onSave(eng::MenuItemImage*) {
+    onSetOff();
+    click();
+    printScreen(VelkEffectLayer::getInstance());
+}
+
+void VelkButtonLayer::onCommon(eng::MenuItemImage*) {
+    VelkSDKManager::onCommon();
+}
+
+void VelkButtonLayer::onMusicOff(eng::MenuItemImage*) {
+    // The click is cut at once by the sound going off.
+    click();
+    VelkSoundManager::getInstance()->onStopSound();
+    musicOn_->setVisible(VelkSoundManager::getInstance()->getIsSound());
+    musicOff_->setVisible(!musicOn_->isVisible());
+}
+
+void VelkButtonLayer::onMusicOn(eng::MenuItemImage*) {
+    // Silent: the sound is still off when the click is asked for.
+    click();
+    VelkSoundManager::getInstance()->onPlaySound();
+    musicOn_->setVisible(VelkSoundManager::getInstance()->getIsSound());
+    musicOff_->setVisible(!musicOn_->isVisible());
+}
+
+void VelkButtonLayer::onLast(eng::MenuItemImage*) {
+    click();
+    switchTo(SCENE_MAP);
+    onSetOff();
+}
+
+void VelkButtonLayer::onNext(eng::MenuItemImage*) {
+    next_->setVisible(false);
+    if (VelkScreenManager::getInstance()->getCurrentScene() == SCENE_MASK) {
+        for (int i = 0; i < kBalloons; ++i) addBalloon(i);
+        VelkSoundManager::getInstance()->onPlayEffect("hecai.mp3");
+        // The farewell leads to the map only if the child is still in that spa: a switch asked
+        // for meanwhile (home, map) must not be overridden seconds later.
+        std::weak_ptr<eng::Node> spa = VelkMainLayer::getInstance()->getUINode();
+        runAction(act::sequence(act::delay(kFarewellSeconds), act::call([spa] {
+                                    auto view = spa.lock();
+                                    if (view && view == VelkMainLayer::getInstance()->getUINode() &&
+                                        VelkScreenManager::getInstance()->getCurrentScene() == SCENE_MASK)
+                                        switchTo(SCENE_MAP);
+                                })));
+    } else {
+        switchTo(SCENE_MAP);
+    }
+    onSetOff();
+}
+
+void VelkButtonLayer::addBalloon(int index) {
+    const float s = VelkScreenManager::getScreenSmallScale();
+    const eng::Size window = eng::Director::instance().getWindowSize();
+    const int n = index % 4 + 1;
+    auto balloon = eng::Sprite::create("common/qiu" + std::to_string(n) + ".png");
+    addChild(balloon);
+    balloon->setScale(2 * s);
+    const float halfHeight = balloon->getContentSize().height * balloon->getScaleY() / 2;
+    balloon->setPosition(window.width / 5 * static_cast<float>(n), -halfHeight);
+    // 1.0 to 2.9 s to rise, so the balloons drift apart.
+    const long r = lrand48() % 20;
+    auto rise = act::sequence(
+        act::moveBy(static_cast<float>(r + 10) / 10.0f, {0, window.height + halfHeight}), act::removeSelf());
+    // The second four follow the first after a short while.
+    balloon->runAction(index < kBalloons / 2 ? rise : act::sequence(act::delay(0.8f), rise));
+}
+
+}  // namespace velk
