@@ -1,0 +1,15 @@
+// The hair dryer: the fur flutters in the air stream for as long as the drag lasts, and the water
+// drops under the nozzle dry away silently.
+#pragma once
+
+#include "scenes/mask/MaskToolEffect.h"
+
+namespace velk {
+
+class DryerEffect : public MaskToolEffect {
+public:
+    bool onMoved(MaskToolView& panel, const eng::Touch& touch, eng::Vec2 at) const override;
+    void onDropped(MaskToolView& panel) const override;
+};
+
+}  // namespace velk

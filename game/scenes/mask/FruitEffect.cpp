@@ -1,0 +1,38 @@
+#include "scenes/mask/FruitEffect.h"
+
+#include <string>
+
+#include "layout/NodeLookup.h"
+#include "nodes/Sprite.h"
+#include "scenes/mask/MaskFruit.h"
+#include "scenes/mask/MaskToolView.h"
+
+namespace velk {
+
+bool FruitEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
+    auto tool = panel.getDropNode();
+    const auto* fruit = tool ? findFruitByTool(tool->getName()) : nullptr;
+    if (!fruit) return true;
+    auto face = eng::child(panel.getCat(), "lian");
+    struct Eye {
+        const char* slice;
+        const FruitSlice& takes;
+    };
+    for (const Eye& eye : {Eye{"shuiguoleft", fruit->left}, Eye{"shuiguoright", fruit->right}}) {
+        auto slice = eng::child<eng::Sprite>(face, eye.slice);
+        // A slice at opacity 1 is empty.
+        if (eye.takes.picture.empty() || slice->getOpacity() != 1 ||
+            !VelkBaseView::getIsClickNode(slice.get(), at))
+            continue;
+        panel.onPlayEffect("pengzhuang.mp3");
+        panel.onCloseEye(true);
+        slice->setTexture(eye.takes.picture);
+        slice->setOpacity(255);
+        slice->setTag(eye.takes.tag);
+        panel.onToolLaid();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velk

@@ -1,0 +1,108 @@
+// The spa scene. It has two phases: first a carousel where the child picks one of three cats
+// (cats 2 and 3 stay locked until bought), then the chosen cat is groomed with the ten-page tool
+// panel MaskToolView, which the scene adds as its child. The scene owns the layouts "1.csb" (the
+// cat and the choice screen), "Next.csb" (the carousel arrows) and "1_bj.csb" (the background),
+// the cats' blinking, and the taps it handles itself while grooming: taking the fruit slices
+// off, opening the ear, paw and nail close-ups, and taking the face mask off once both slices
+// are gone.
+//
+// Opacity is state here: 1 is "switched off but still touchable", 254 "just taken, fading", 255
+// "fully shown"; the code compares these exact values. The panel reaches the live scene through
+// MaskViewInstance, which only watches it.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "views/VelkBaseView.h"
+
+namespace velk {
+
+struct EarCloseUp;
+
+class MaskView : public VelkBaseView {
+public:
+    static constexpr int kCatCount = 3;
+    static constexpr int kStoreTag = 2;
+    static constexpr int kArrowsZ = 3;
+
+    // What the store opened over a locked cat asks, and which cat a purchase there opens.
+    struct LockOffer {
+        int cat = 0;
+        int coins = 0;
+        int videos = 0;
+    };
+
+    // The scene last built; empty once it is gone.
+    static std::weak_ptr<MaskView> MaskViewInstance;
+
+    static std::shared_ptr<MaskView> create();
+
+    void onRun() override;
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+
+    // The choice screen.
+    void Title();
+    void onXuanCatInit();
+    void onCatAction(const eng::NodePtr& cat);
+    // Offers the store for the locked cat now shown.
+    void onOpenLock();
+    // A purchase in that store: a burst after 1 s, the offer's cat opened if it is the one shown,
+    // and the saved values written.
+    void onLockBought(const LockOffer& offer);
+    const LockOffer& getLockOffer() const { return lockOffer_; }
+
+    // The groomed cat.
+    void onCatInit();
+    void onEye();
+    void onCloseEye(bool closed);
+    // Every frame once the cat is chosen: takes the face mask off when both slices are gone.
+    void scheduleUpdate(float dt);
+
+    eng::NodePtr getCat() const;
+    bool getEyesClosed() const { return eyesClosed_; }
+    // The fruit clock has run out, so the slices can be taken off. Its two flags move together.
+    bool getFruitTimeUp() const { return fruitTimeUp_ && fruitTimeUp2_; }
+    void setFruitTimeUp(bool up) { fruitTimeUp_ = fruitTimeUp2_ = up; }
+    eng::Vec2 getLeftSliceHome() const { return leftSliceHome_; }
+    eng::Vec2 getRightSliceHome() const { return rightSliceHome_; }
+    eng::NodePtr getArrowsNode() const { return arrowsNode_.lock(); }
+
+private:
+    // Choice screen.
+    eng::NodePtr getXuanMao() const;
+    std::vector<eng::NodePtr> getChoiceCats() const;
+    eng::NodePtr getShownCat() const;
+    eng::NodePtr getChoiceCat(int tag) const;
+    static bool isCatLocked(int cat);
+    static void startArrowPulse(eng::Node& arrow, float secondStage);
+    void startBlink(const eng::NodePtr& closed, const eng::NodePtr& open);
+    bool onArrow(int step);
+    void slideChoiceCatAway(eng::Node& cat, float dx);
+    void bringChoiceCatIn(const eng::NodePtr& cat);
+    void removeStore();
+    // Empty when no cat was touched; false when the touched cat is locked.
+    std::optional<bool> onChooseCat(eng::Vec2 at);
+
+    // Grooming taps.
+    void onSliceTapped(eng::Node& slice, eng::Vec2 home);
+    void onEarTapped(const EarCloseUp& ear, bool alsoByLayoutHint, eng::Vec2 at);
+    void onCloseUpsTapped(eng::Vec2 at);
+    int getCatNumber() const;
+
+    bool eyesClosed_ = false;
+    bool fruitTimeUp_ = false;
+    bool fruitTimeUp2_ = false;
+    eng::Vec2 leftSliceHome_;
+    eng::Vec2 rightSliceHome_;
+    std::weak_ptr<eng::Node> arrowsNode_;
+    // Where each choice cat sits, by tag: a cat tapped away again while it still slides goes back
+    // there, not to wherever the slide had taken it.
+    std::array<eng::Vec2, kCatCount> choiceHomes_{};
+    LockOffer lockOffer_;
+};
+
+}  // namespace velk

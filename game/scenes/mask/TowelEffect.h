@@ -1,0 +1,14 @@
+// The towel: with the cat's eyes shut it wipes away the water drops that are fully shown.
+#pragma once
+
+#include "scenes/mask/MaskToolEffect.h"
+
+namespace velk {
+
+class TowelEffect : public MaskToolEffect {
+public:
+    bool onMoved(MaskToolView& panel, const eng::Touch& touch, eng::Vec2 at) const override;
+    void onDropped(MaskToolView& panel) const override;
+};
+
+}  // namespace velk

@@ -1,0 +1,169 @@
+// The spa's cat carousel: the arrows keep the shown cat within the three, a locked cat is shown
+// but cannot be chosen and asks for the store, a bought cat can, the chosen cat's number picks
+// its pictures, and every touch writes its debug marker.
+#include "SpaSession.h"
+#include "app/VelkData.h"
+#include "nodes/ParticleSystem.h"
+#include "views/VelkEffectLayer.h"
+
+namespace velk::test {
+namespace {
+
+eng::NodePtr choiceCat(SpaSession& spa, int n) {
+    return spa.game.node("xuanmao/cat" + std::to_string(n));
+}
+eng::NodePtr arrow(SpaSession& spa, const char* name) {
+    return eng::child(spa.scene()->getArrowsNode(), name);
+}
+
+// Taps an arrow near its outer end and lets the cats cross over. The back arrow's inner half
+// lies under the folded map button of the navigation column, which takes the touch there.
+void press(SpaSession& spa, const char* name) {
+    auto box = arrow(spa, name)->getWorldBoundingBox();
+    spa.game.tapAt({box.maxX() - 0.15f * box.size.width, box.midY()});
+    spa.game.step(0.6f);
+}
+
+std::vector<int> opacities(SpaSession& spa) {
+    return {choiceCat(spa, 1)->getOpacity(), choiceCat(spa, 2)->getOpacity(),
+            choiceCat(spa, 3)->getOpacity()};
+}
+
+TEST(SpaChoiceTest, StartsOnCatOneWithTheTitlesTakingTurns) {
+    SpaSession spa;  // the scene has run 0.2 s
+    EXPECT_FALSE(spa.scene()->getCat()->isVisible());
+    EXPECT_EQ(opacities(spa), (std::vector<int>{255, 1, 1}));
+    EXPECT_EQ(arrow(spa, "last")->getOpacity(), 1);
+    EXPECT_GT(arrow(spa, "next")->getNumberOfRunningActions(), 0u) << "next pulses";
+
+    auto ti1 = spa.game.node("title/ti1"), ti2 = spa.game.node("title/ti2");
+    spa.game.step(2.9f);
+    EXPECT_EQ(ti1->getOpacity(), 0);
+    EXPECT_EQ(ti2->getOpacity(), 255);
+    spa.game.step(2.0f);
+    EXPECT_EQ(ti1->getOpacity(), 255);
+    EXPECT_EQ(ti2->getOpacity(), 0);
+
+    press(spa, "last");
+    EXPECT_EQ(opacities(spa), (std::vector<int>{255, 1, 1})) << "back is off on cat 1";
+}
+
+TEST(SpaChoiceTest, ArrowsWalkTheThreeCatsAndALockedCatAsksForTheStore) {
+    SpaSession spa;
+    auto* data = VelkData::getInstance();
+    press(spa, "next");
+    EXPECT_EQ(opacities(spa), (std::vector<int>{1, 255, 1}));
+    EXPECT_EQ(data->getCatType(), 2);
+    EXPECT_EQ(arrow(spa, "last")->getOpacity(), 255);
+    EXPECT_EQ(spa.scene()->getLockOffer().cat, 2);
+    EXPECT_EQ(spa.scene()->getLockOffer().coins, 120);
+    EXPECT_EQ(spa.scene()->getLockOffer().videos, 6);
+
+    spa.tapNode(spa.game.node("xuanmao/cat2/CatTou"));
+    EXPECT_FALSE(spa.scene()->getCat()->isVisible()) << "a locked cat cannot be chosen";
+
+    press(spa, "next");
+    EXPECT_EQ(opacities(spa), (std::vector<int>{1, 1, 255}));
+    EXPECT_EQ(arrow(spa, "next")->getOpacity(), 1);
+    press(spa, "next");
+    EXPECT_EQ(data->getCatType(), 3) << "next is off on cat 3";
+
+    press(spa, "last");
+    press(spa, "last");
+    EXPECT_EQ(opacities(spa), (std::vector<int>{255, 1, 1}));
+    EXPECT_EQ(data->getCatType(), 1);
+    EXPECT_EQ(arrow(spa, "last")->getOpacity(), 1);
+    EXPECT_EQ(arrow(spa, "next")->getOpacity(), 255);
+}
+
+TEST(SpaChoiceTest, QuickTapsOnTheArrowsKeepTheCatsInPlaceAndInRange) {
+    SpaSession spa;
+    auto home = choiceCat(spa, 1)->getPosition();
+    auto next = arrow(spa, "next")->getWorldBoundingBox().center();
+    for (int i = 0; i < 3; ++i) spa.game.tapAt(next);  // each tap is two frames
+    spa.game.step(1.0f);
+    EXPECT_EQ(choiceCat(spa, 1)->getPosition(), home) << "a cat sent away twice comes back to its place";
+
+    press(spa, "next");
+    ASSERT_EQ(VelkData::getInstance()->getCatType(), 3);
+    // Back and next in one frame: next is on again before cat 2 has begun to show.
+    auto back = arrow(spa, "last")->getWorldBoundingBox();
+    spa.game.touchDown({back.maxX() - 0.15f * back.size.width, back.midY()}, 0);
+    spa.game.touchDown(next, 1);
+    spa.game.frames(1);
+    spa.game.touchUp(next, 0);
+    spa.game.touchUp(next, 1);
+    spa.game.step(1.0f);
+    int shown = VelkData::getInstance()->getCatType();
+    EXPECT_GE(shown, 1);
+    EXPECT_LE(shown, 3);
+    EXPECT_EQ(choiceCat(spa, shown)->getOpacity(), 255) << "cat " << shown;
+}
+
+TEST(SpaChoiceTest, ABoughtCatCanBeChosenAndAPurchaseForAnotherCatOpensNothing) {
+    SpaSession spa;
+    auto bursts = [] {
+        int n = 0;
+        for (auto& c : VelkEffectLayer::getInstance()->getChildren())
+            n += std::dynamic_pointer_cast<eng::ParticleSystem>(c) != nullptr;
+        return n;
+    };
+    int before = bursts();
+    press(spa, "next");
+    press(spa, "next");  // cat 3 shown, the store offered for cat 2
+    spa.scene()->onLockBought(spa.scene()->getLockOffer());
+    EXPECT_FALSE(VelkData::getInstance()->getOpenMapStep3()) << "cat 3 is shown, not the cat the store sold";
+
+    press(spa, "last");
+    spa.scene()->onLockBought(spa.scene()->getLockOffer());
+    EXPECT_TRUE(VelkData::getInstance()->getOpenMapStep3());
+    EXPECT_TRUE(spa.game.savedBool("openMapStep3")) << "the purchase is saved at once";
+    EXPECT_EQ(bursts(), before) << "the burst waits a second";
+    spa.game.step(1.1f);
+    EXPECT_EQ(bursts(), before + 2) << "each purchase ends with a burst";
+
+    spa.chooseCat(2);
+    EXPECT_TRUE(spa.scene()->getCat()->isVisible());
+    EXPECT_EQ(VelkData::getInstance()->getCatType(), 2);
+}
+
+TEST(SpaChoiceTest, TheChosenCatsNumberPicksItsPictures) {
+    for (int n = 1; n <= 3; ++n) {
+        SpaSession spa;
+        VelkData::getInstance()->setOpenMapStep3(true);
+        VelkData::getInstance()->setOpenMapStep4(true);
+        for (int i = 1; i < n; ++i) press(spa, "next");
+        spa.chooseCat(n);
+        auto body = std::dynamic_pointer_cast<eng::Sprite>(spa.cat("mao"));
+        auto tail = std::dynamic_pointer_cast<eng::Sprite>(spa.cat("maowei"));
+        ASSERT_TRUE(body && tail);
+        EXPECT_EQ(body->getPictureName(), "1hl/MAO/mao_" + std::to_string(n) + ".png");
+        EXPECT_EQ(tail->getPictureName(), "1hl/MAO/maowei" + std::to_string(n) + ".png");
+        EXPECT_EQ(body->getTag(), n);
+        EXPECT_FALSE(spa.scene()->getArrowsNode()->isVisible()) << "the arrows go with the choice";
+
+        spa.goToPage(8);
+        spa.tapNode(spa.cat("tishi_Leftershi"));
+        for (int other = 1; other <= 3; ++other)
+            EXPECT_EQ(spa.cat("erduo/zuoer" + std::to_string(other))->getOpacity(), other == n ? 255 : 1)
+                << "cat " << n << ", ear picture " << other;
+    }
+}
+
+TEST(SpaChoiceTest, EveryTouchWritesItsDebugMarker) {
+    SpaSession spa;
+    testing::internal::CaptureStderr();
+    spa.tapNode(spa.game.node("xuanmao/title"));
+    std::string onTitle = testing::internal::GetCapturedStderr();
+    EXPECT_NE(onTitle.find("velk: dianjia3\nvelk: dianjia4\n"), std::string::npos) << onTitle;
+
+    spa.chooseCat(1);
+    testing::internal::CaptureStderr();
+    spa.tapNode(spa.cat("mao"));
+    std::string grooming = testing::internal::GetCapturedStderr();
+    EXPECT_NE(grooming.find("velk: dianjia3\n"), std::string::npos) << grooming;
+    EXPECT_EQ(grooming.find("dianjia4"), std::string::npos) << grooming;
+}
+
+}  // namespace
+}  // namespace velk::test
