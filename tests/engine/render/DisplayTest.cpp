@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "core/Diagnostics.h"
+#include "files/TempFolder.h"
 #include "nodes/Layer.h"
 
 namespace {
@@ -51,10 +52,10 @@ TEST_F(DisplayTest, WindowPointsMapToGamePixelsWithYUp) {
 
 TEST_F(DisplayTest, ScreenshotSavesTheFrame) {
     scene->addChild(eng::LayerColor::create({10, 20, 30, 255}));
-    auto path = std::filesystem::temp_directory_path() / "velk-display-screenshot.png";
+    TempFolder folder;
+    auto path = folder.path() / "screenshot.png";
     ASSERT_TRUE(display->saveScreenshot(path));
     auto img = eng::Image::loadPng(path);
-    std::filesystem::remove(path);
     ASSERT_TRUE(img.has_value());
     EXPECT_EQ(img->width(), kSize);
     EXPECT_TRUE(colorNear(img->pixel(3, 60), {10, 20, 30, 255}, 0));

@@ -5,6 +5,7 @@
 
 #include "RenderFixture.h"
 #include "core/Diagnostics.h"
+#include "files/TempFolder.h"
 #include "render/Image.h"
 
 namespace {
@@ -13,16 +14,13 @@ namespace fs = std::filesystem;
 
 class ImageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::clearProblems();
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { eng::clearProblems(); }
     void write(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
     }
 
-    fs::path dir = fs::temp_directory_path() / "velk-image-test";
+    TempFolder folder;
+    const fs::path dir = folder.path();
 };
 
 TEST_F(ImageTest, PngRoundTripKeepsEveryChannel) {

@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "core/Diagnostics.h"
+#include "files/TempFolder.h"
 #include "nodes/Layer.h"
 #include "nodes/Sprite.h"
 #include "render/RenderTexture.h"
@@ -31,10 +32,6 @@ protected:
         green->setPosition(44, 44);
         scene->addChild(green);
     }
-    void TearDown() override {
-        std::filesystem::remove_all(dir);
-        RenderBackendTest::TearDown();
-    }
     eng::RenderTexturePtr snapshotOfRed() {
         auto rt = eng::RenderTexture::create(kSize, kSize);
         rt->begin();
@@ -44,10 +41,8 @@ protected:
     }
 
     eng::SpritePtr red;
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() /
-        ("velk-rt-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).substr(0, 40));
+    TempFolder folder;
+    const std::filesystem::path dir = folder.path();
 };
 
 TEST_P(RenderTextureTest, HoldsOnlyWhatWasVisitedWhereItIsOnScreen) {
@@ -144,7 +139,8 @@ TEST_F(RenderTextureWithoutRendererTest, ReportsAndDoesNothing) {
     EXPECT_TRUE(rt->readPixels().empty());
     int calls = 0;
     bool ok = true;
-    rt->saveToFile(std::filesystem::temp_directory_path() / "velk-never-written.png", [&](bool s) {
+    TempFolder folder;
+    rt->saveToFile(folder.path() / "never-written.png", [&](bool s) {
         ++calls;
         ok = s;
     });

@@ -3,6 +3,7 @@
 #include "EngineFixture.h"
 #include "RenderFixture.h"
 #include "core/Diagnostics.h"
+#include "files/TempFolder.h"
 #include "nodes/Sprite.h"
 #include "render/TextureCache.h"
 
@@ -21,12 +22,12 @@ protected:
     }
     void TearDown() override {
         eng::TextureCache::instance().clear();
-        fs::remove_all(dir);
         EngineTest::TearDown();
     }
     std::string file(const char* name) const { return (dir / name).string(); }
 
-    fs::path dir = fs::temp_directory_path() / "velk-texture-cache-test";
+    TempFolder folder;
+    const fs::path dir = folder.path();
 };
 
 TEST_F(TextureCacheTest, LoadsOnceAndPurgeDropsOnlyUnusedTextures) {

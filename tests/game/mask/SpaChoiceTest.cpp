@@ -16,11 +16,9 @@ eng::NodePtr arrow(SpaSession& spa, const char* name) {
     return eng::child(spa.scene()->getArrowsNode(), name);
 }
 
-// Taps an arrow near its outer end and lets the cats cross over. The back arrow's inner half
-// lies under the folded map button of the navigation column, which takes the touch there.
+// Taps an arrow in its middle (clear of the navigation column) and lets the cats cross over.
 void press(SpaSession& spa, const char* name) {
-    auto box = arrow(spa, name)->getWorldBoundingBox();
-    spa.game.tapAt({box.maxX() - 0.15f * box.size.width, box.midY()});
+    spa.game.tapAt(arrow(spa, name)->getWorldBoundingBox().center());
     spa.game.step(0.6f);
 }
 
@@ -87,8 +85,7 @@ TEST(SpaChoiceTest, QuickTapsOnTheArrowsKeepTheCatsInPlaceAndInRange) {
     press(spa, "next");
     ASSERT_EQ(VelkData::getInstance()->getCatType(), 3);
     // Back and next in one frame: next is on again before cat 2 has begun to show.
-    auto back = arrow(spa, "last")->getWorldBoundingBox();
-    spa.game.touchDown({back.maxX() - 0.15f * back.size.width, back.midY()}, 0);
+    spa.game.touchDown(arrow(spa, "last")->getWorldBoundingBox().center(), 0);
     spa.game.touchDown(next, 1);
     spa.game.frames(1);
     spa.game.touchUp(next, 0);

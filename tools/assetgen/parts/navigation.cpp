@@ -65,7 +65,8 @@ void build(Pack& pack) {
     for (const NavButton& b : ways) pack.addPicture(b.file, button::face(120, b.colour, b.icon));
 
     // The choice arrows either side of the cats; the loop nudges them outwards and back so
-    // they invite a tap, while the code's own pulse scales them.
+    // they invite a tap, while the code's own pulse scales them. "last" stands in from the left
+    // edge so that it stays clear of the folded settings column drawn above it.
     Layout arrows("Next.csb");
     arrows.timeline(60);
     arrows.sprite("next", "common/arrow_next.png")
@@ -74,10 +75,10 @@ void build(Pack& pack) {
         .key(Key(30).position(627, 560))
         .key(Key(60).position(615, 560));
     arrows.sprite("last", "common/arrow_last.png")
-        .at(65, 560)
-        .key(Key(0).position(65, 560))
-        .key(Key(30).position(53, 560))
-        .key(Key(60).position(65, 560));
+        .at(150, 560)
+        .key(Key(0).position(150, 560))
+        .key(Key(30).position(138, 560))
+        .key(Key(60).position(150, 560));
     pack.addLayout(arrows);
 }
 
