@@ -45,13 +45,6 @@ eng::ActionPtr showLater() {
     return act::sequence(act::delay(VelkButtonLayer::kFoldSeconds), act::show());
 }
 
-// Screenshots come with the effects layer's screenshot view; until the layer has one, saving
-// only folds the column in.
-template <class Effects>
-void printScreen(Effects* effects) {
-    if constexpr (requires { effects->addPrintScreen(); }) effects->addPrintScreen();
-}
-
 // Which buttons each scene shows; nullopt leaves a button as it is.
 struct SceneButtons {
     CURRENTSCENE scene;
@@ -219,7 +212,7 @@ void VelkButtonLayer::onMore(eng::MenuItemImage*) {
 void VelkButtonLayer::onSave(eng::MenuItemImage*) {
     onSetOff();
     click();
-    printScreen(VelkEffectLayer::getInstance());
+    VelkEffectLayer::getInstance()->addPrintScreen();
 }
 
 void VelkButtonLayer::onCommon(eng::MenuItemImage*) {

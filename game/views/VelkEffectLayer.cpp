@@ -8,6 +8,7 @@
 #include "core/Director.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
+#include "platform/PrintScreenView.h"
 #include "platform/VelkSoundManager.h"
 #include "views/TouchBinding.h"
 
@@ -52,6 +53,10 @@ void VelkEffectLayer::addParticle(const std::string& file, const eng::Node* node
     auto* parent = node->getParent();
     eng::Vec2 at = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
     addParticle(file, at, sound);
+}
+
+void VelkEffectLayer::addPrintScreen() {
+    addChild(PrintScreenView::create());
 }
 
 bool VelkEffectLayer::onTouchBegan(const eng::Touch&) {

@@ -34,6 +34,8 @@ public:
     void addParticle(const std::string& file, eng::Vec2 position, bool sound);
     // A burst at the node's anchor point on screen (only the small scale applies, not the node's).
     void addParticle(const std::string& file, const eng::Node* node, bool sound);
+    // The save button's overlay: a picture of the scene in a frame, with close, e-mail and photo.
+    void addPrintScreen();
 
     bool onTouchBegan(const eng::Touch& touch);
     void onTouchMoved(const eng::Touch&) {}

@@ -190,7 +190,7 @@ TEST(ButtonLayer, EachButtonDoesItsJob) {
         {"mainbtn_home", SCENE_HOME, {"hideAdmobJNI"}, false, 2},
         {"mainbtn_map", SCENE_MAP, {"hideAdmobJNI"}, false, 2},
         {"mainbtn_more", SCENE_PLAY, {"onMore"}, false, 2},
-        {"mainbtn_save", SCENE_PLAY, {}, false, 2},
+        {"mainbtn_save", SCENE_PLAY, {"hideAdmobJNI"}, false, 2},  // the picture overlay hides the banner
         {"mainbtn_common", SCENE_PLAY, {"onCommon"}, true, 0},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,97 @@
+#include "platform/PrintScreenView.h"
+
+#include "app/VelkData.h"
+#include "app/VelkReaderManager.h"
+#include "app/VelkScreenManager.h"
+#include "core/Director.h"
+#include "layout/NodeLookup.h"
+#include "nodes/Sprite.h"
+#include "platform/VelkPrintScreenManager.h"
+#include "platform/VelkSDKManager.h"
+#include "platform/VelkSoundManager.h"
+
+namespace velk {
+namespace {
+
+// Tested in this order; the first hit is the button the touch began on.
+constexpr const char* kButtons[] = {"close", "email", "photo"};
+
+}  // namespace
+
+void PrintScreenView::onRun() {
+    setName("PrintScreenView");
+    bannerWasVisible_ = VelkData::getInstance()->getBannerVisible();
+    VelkSDKManager::hideBanner();
+    VelkSoundManager::getInstance()->onPlayEffect(kSound);
+
+    const eng::Size window = eng::Director::instance().getWindowSize();
+    auto backdrop = eng::Sprite::create(kBackdrop);
+    backdrop->setName("backdrop");
+    backdrop->setScale(VelkScreenManager::getScreenBigScale());
+    backdrop->setPosition(window.width / 2, window.height / 2);
+    addChild(backdrop);
+
+    auto ui = VelkReaderManager::getNodeFromStudio(kLayout, ALIGN_CENTER, SCALE_FULL);
+    setUINode(ui);
+    addChild(ui);
+
+    // Taken while this overlay is not on screen yet, so it shows only what lies beneath.
+    if (auto picture = VelkPrintScreenManager::getInstance()->printScreen()) {
+        eng::child(ui, "png")->addChild(picture);
+        fitPicture(*picture);
+    }
+    keepButtonShapes();
+}
+
+// The whole window shrinks into the frame: the picture takes the size "core" has on screen
+// relative to the layout ("png" and "core" share a parent).
+void PrintScreenView::fitPicture(eng::Node& picture) {
+    const eng::Size window = eng::Director::instance().getWindowSize();
+    auto core = eng::child(getUINode(), "core");
+    const eng::Size frame = core->getContentSize();
+    picture.setScale(frame.width * core->getScaleX() / window.width,
+                     frame.height * core->getScaleY() / window.height);
+}
+
+// The layout is stretched to the window; the buttons take back the smaller of its two scales
+// so they stay round.
+void PrintScreenView::keepButtonShapes() {
+    auto ui = getUINode();
+    const float sx = ui->getScaleX(), sy = ui->getScaleY();
+    for (const char* name : kButtons) {
+        auto button = eng::child(ui, name);
+        if (sx > sy)
+            button->setScaleX(sy / sx);
+        else
+            button->setScaleY(sx / sy);
+    }
+}
+
+bool PrintScreenView::onTouchBegan(const eng::Touch& touch) {
+    setClickNode(nullptr);
+    for (const char* name : kButtons) {
+        auto button = eng::child(getUINode(), name);
+        if (getIsClickNode(button.get(), touch.getLocation())) {
+            setClickNode(button);
+            break;
+        }
+    }
+    return true;
+}
+
+void PrintScreenView::onTouchEnded(const eng::Touch&) {
+    auto button = getClickNode();
+    if (!button) return;
+    auto* pictures = VelkPrintScreenManager::getInstance();
+    if (button->getName() == "email") {
+        pictures->sendEmailPrintScreen();
+    } else if (button->getName() == "photo") {
+        pictures->savePrintScreen();
+    } else {
+        if (bannerWasVisible_) VelkSDKManager::showBanner();
+        auto keepAlive = self();  // until this handler returns
+        removeFromParent();
+    }
+}
+
+}  // namespace velk

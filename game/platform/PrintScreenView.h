@@ -1,0 +1,36 @@
+// The overlay of the save button: a dimmed backdrop, a photo frame showing a fresh picture of
+// the scene beneath ("printscreen/printscreen.csb": the picture goes in "png" and is stretched
+// to fill "core"), and three buttons — "close", "email" (mail it through the host) and "photo"
+// (save it to the device's photos). It takes every touch while it is open, so nothing below
+// reacts. The banner is hidden while it shows and comes back on close only if it was shown
+// before; a scene switch empties the effects layer and so closes it without that.
+#pragma once
+
+#include <memory>
+
+#include "views/VelkBaseView.h"
+
+namespace velk {
+
+class PrintScreenView : public VelkBaseView {
+public:
+    static constexpr const char* kLayout = "printscreen/printscreen.csb";
+    static constexpr const char* kBackdrop = "printscreen/printscreen_alpha_bg.png";
+    static constexpr const char* kSound = "xiangji.mp3";
+
+    static std::shared_ptr<PrintScreenView> create() { return createView<PrintScreenView>(); }
+
+    void onRun() override;
+    bool onTouchBegan(const eng::Touch& touch) override;
+    void onTouchEnded(const eng::Touch& touch) override;
+
+    bool getBannerWasVisible() const { return bannerWasVisible_; }
+
+private:
+    void fitPicture(eng::Node& picture);
+    void keepButtonShapes();
+
+    bool bannerWasVisible_ = false;
+};
+
+}  // namespace velk
