@@ -153,6 +153,7 @@ TEST(SpaEffectsTest, TappedSlicesGiveTheirFruitBackAndTheMaskComesOffAfterBoth) 
     turnTo(spa, 6);
     spa.use("tool/tool6/mianmo", spa.cat("lian/mianmo"), 1);
     turnTo(spa, 7);
+    const eng::Size orangeOnPanel = spa.tool("tool/tool7/chengzi2")->getBoundingBox().size;
     spa.use("tool/tool7/chengzi2", spa.cat("lian/shuiguoleft"), 1);
     spa.use("tool/tool7/xiangjiao2", spa.cat("lian/shuiguoright"), 1);
     EXPECT_TRUE(spa.scene()->getEyesClosed());
@@ -169,6 +170,7 @@ TEST(SpaEffectsTest, TappedSlicesGiveTheirFruitBackAndTheMaskComesOffAfterBoth) 
     EXPECT_EQ(left->getPosition(), home);
     EXPECT_TRUE(orange->isVisible()) << "the free orange that was used comes back";
     EXPECT_FLOAT_EQ(orange->getScale(), 1);
+    EXPECT_EQ(orange->getBoundingBox().size, orangeOnPanel) << "it comes back at the size it had";
     EXPECT_EQ(spa.cat("lian/mianmo")->getOpacity(), 255) << "the mask waits for the other slice";
 
     spa.tapNode(spa.cat("lian/shuiguoright"));

@@ -395,8 +395,11 @@ Canvas powderBox(bool open) {
 }
 
 Canvas fruitIcon(grooming::Fruit fruit) {
-    Canvas c(130, 120);
+    // Drawn at the size it has in the panel: an icon given back from the cat grows to scale 1.
+    constexpr double kSize = 0.78;
+    Canvas c(static_cast<int>(std::lround(130 * kSize)), static_cast<int>(std::lround(120 * kSize)));
     cairo_t* cr = c.cr();
+    cairo_scale(cr, kSize, kSize);
     const char32_t glyph = fruit == grooming::Fruit::Orange   ? kTangerine
                            : fruit == grooming::Fruit::Banana ? kBanana
                                                               : kStrawberry;
