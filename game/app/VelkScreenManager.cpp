@@ -109,8 +109,9 @@ void VelkScreenManager::changeScene(CURRENTSCENE scene) {
 
 void VelkScreenManager::saveFaceWhenLeavingMakeup() {
     if (current_ != SCENE_MAKEUP) return;
-    auto view = std::dynamic_pointer_cast<SaveFaceView>(VelkMainLayer::getInstance()->getUINode());
-    if (view && view->isRunning()) view->onSaveFace();
+    auto view = VelkMainLayer::getInstance()->getUINode();
+    if (!view || view != makeupView_.lock() || !view->isRunning()) return;
+    if (auto face = std::dynamic_pointer_cast<SaveFaceView>(view)) face->onSaveFace();
 }
 
 void VelkScreenManager::loadingCallBack() {
@@ -125,7 +126,11 @@ void VelkScreenManager::loadingCallBack() {
         showInterstitial(entry->interstitial);
     if (entry->musicOnFirstVisit) data->setFirstHome(true);
     if (entry->stars) VelkEffectLayer::getInstance()->setIsScreenStar(true);
-    if (auto factory = getViewFactory(current_)) VelkMainLayer::getInstance()->addUINode(factory());
+    auto factory = getViewFactory(current_);
+    if (!factory) return;
+    auto view = factory();
+    if (current_ == SCENE_MAKEUP) makeupView_ = view;
+    VelkMainLayer::getInstance()->addUINode(view);
 }
 
 float VelkScreenManager::getScreenFullScaleX() {

@@ -60,6 +60,9 @@ private:
     void saveFaceWhenLeavingMakeup();
 
     CURRENTSCENE current_ = SCENE_NONE;
+    // The view built for the makeup scene: the only one whose face is taken when that scene is
+    // left. Until it is built, the view on stage is still the one the switch to makeup left.
+    std::weak_ptr<eng::Node> makeupView_;
 };
 
 }  // namespace velk

@@ -107,4 +107,9 @@ void HomeView::onTouchEnded(const eng::Touch&) {
         VelkSDKManager::onMore();
 }
 
+void HomeView::onTouchCancelled(const eng::Touch&) {
+    // A start button left remembered would make the title refuse every later touch.
+    setClickNode(nullptr);
+}
+
 }  // namespace velk

@@ -24,6 +24,8 @@ public:
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    // A touch the system takes away presses nothing; the next tap works normally.
+    void onTouchCancelled(const eng::Touch& touch) override;
 
 private:
     float startScale_ = 0;

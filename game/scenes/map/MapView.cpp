@@ -102,6 +102,11 @@ void MapView::onTouchEnded(const eng::Touch&) {
     onSeleteScene();
 }
 
+void MapView::onTouchCancelled(const eng::Touch&) {
+    // Left remembered, the place would make the map refuse every later touch.
+    setClickNode(nullptr);
+}
+
 void MapView::onSeleteScene() {
     auto node = getClickNode();
     const Place* place = node ? placeNamed(node->getName()) : nullptr;

@@ -23,6 +23,8 @@ public:
 
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    // A touch the system takes away chooses nothing; the next tap works normally.
+    void onTouchCancelled(const eng::Touch& touch) override;
 };
 
 }  // namespace velk

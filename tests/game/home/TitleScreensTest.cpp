@@ -8,6 +8,7 @@
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
 #include "buttons/NavigationSteps.h"
+#include "core/Director.h"
 #include "nodes/Sprite.h"
 #include "scenes/home/HomeView.h"
 #include "scenes/home/LogoView.h"
@@ -124,6 +125,29 @@ TEST(HomeView, CommonOpensTheHostPageWhereverTheFingerLifts) {
     game.tap("common");
     game.tap("moregame");
     EXPECT_EQ(game.takeHostCalls(), (Calls{"onCommon", "onMore"})) << "both can be pressed again and again";
+}
+
+// A touch the system takes away presses nothing, and leaves the title listening: a cancelled
+// press of start must not be the "game is starting" that refuses every later touch.
+TEST(HomeView, ACancelledPressDoesNothingAndTheNextTapWorks) {
+    GameHarness game;
+    bootToTitle(game);
+    game.step(2.6f);
+    for (const char* button : {"common", "start"}) {
+        SCOPED_TRACE(button);
+        const eng::Vec2 at = GameHarness::centreOf(*game.node(button));
+        game.touchDown(at);
+        game.frames(1);
+        eng::Director::instance().touchCancelled(0, at);
+        game.step(0.3f);
+        EXPECT_EQ(game.takeHostCalls(), Calls{});
+        EXPECT_FALSE(inScene(SCENE_MAP));
+    }
+    game.tap("moregame");
+    EXPECT_EQ(game.takeHostCalls(), Calls{"onMore"});
+    game.tap("start");
+    game.step(0.3f);
+    EXPECT_TRUE(inScene(SCENE_MAP));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GameHarness.h"
 #include "app/VelkData.h"
 #include "buttons/NavigationSteps.h"
+#include "core/Director.h"
 #include "scenes/map/MapView.h"
 
 namespace velk::test {
@@ -117,6 +118,25 @@ TEST(MapView, ADoubleTapOnAnOpenPlaceStartsOneSwitch) {
     EXPECT_NE(game.find("activity:SCENE_PLAY"), nullptr);
     EXPECT_EQ(game.hostCallCount("hideAdmobJNI"), 1u);
     EXPECT_EQ(count(game.sounds("effect"), "click_btn.mp3"), 1u);
+}
+
+// The system may take a touch away (a notification pulled down over the game); the map must
+// not stay deaf to the taps after it.
+TEST(MapView, ACancelledTouchChoosesNothingAndTheNextTapWorks) {
+    ActivityStandIns activities;
+    GameHarness game;
+    enter(game, SCENE_MAP);
+    game.clearSounds();
+    const eng::Vec2 spa = GameHarness::centreOf(*game.node("mask"));
+    game.touchDown(spa);
+    game.frames(1);
+    eng::Director::instance().touchCancelled(0, spa);
+    game.step(0.5f);
+    EXPECT_TRUE(inScene(SCENE_MAP));
+    EXPECT_TRUE(game.sounds("effect").empty());
+    game.tap("mask");
+    game.step(0.2f);
+    EXPECT_TRUE(inScene(SCENE_MASK));
 }
 
 }  // namespace

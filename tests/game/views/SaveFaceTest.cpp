@@ -111,5 +111,18 @@ TEST_F(SaveFace, LeavingMakeupAgainReplacesTheSnapshot) {
     EXPECT_NE(VelkData::getInstance()->getSaveFace(), nullptr);
 }
 
+// Makeup asked for and, before it is built, another scene: the view on stage is still the dress-up
+// view being left, a face view too, and it must not overwrite the snapshot with its own face.
+TEST_F(SaveFace, OnlyTheMakeupScenesOwnViewIsSnapshotted) {
+    enter("SCENE_MAKEUP");
+    enter("SCENE_DRESS");
+    auto kept = VelkData::getInstance()->getSaveFace();
+    ASSERT_NE(kept, nullptr);
+    changeScene("SCENE_MAKEUP");
+    game.step(0.1f);
+    changeScene("SCENE_MAP");
+    EXPECT_EQ(VelkData::getInstance()->getSaveFace(), kept);
+}
+
 }  // namespace
 }  // namespace velk::test
