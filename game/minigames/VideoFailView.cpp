@@ -1,13 +1,12 @@
 #include "minigames/VideoFailView.h"
 
 #include "app/VelkReaderManager.h"
-#include "core/Director.h"
 #include "layout/NodeLookup.h"
-#include "views/TouchBinding.h"
 
 namespace velk {
 
 void VideoFailView::onRun() {
+    setFixedTouchPriority(kTouchPriority);
     addGrayLayer();
     auto ui = VelkReaderManager::getNodeFromStudio680_1024(kLayout, ALIGN_CENTER, SCALE_SMALL);
     setUINode(ui);
@@ -23,19 +22,6 @@ bool VideoFailView::onTouchBegan(const eng::Touch& touch) {
 
 void VideoFailView::onTouchEnded(const eng::Touch&) {
     if (getClickNode()) removeFromParent();
-}
-
-// The modal listener replaces the base view's scene-ordered one.
-void VideoFailView::onEnter() {
-    modalTouches_ = bindTouchHandlers(this);
-    eng::Director::instance().getEventDispatcher().addFixedListener(modalTouches_, kTouchPriority, this);
-    eng::Node::onEnter();
-}
-
-void VideoFailView::onExit() {
-    eng::Director::instance().getEventDispatcher().removeListener(modalTouches_);
-    modalTouches_.reset();
-    eng::Node::onExit();
 }
 
 }  // namespace velk

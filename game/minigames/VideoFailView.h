@@ -3,7 +3,6 @@
 // has its own swallowing listener at fixed priority -3, so the screen behind it cannot be touched.
 #pragma once
 
-#include "input/Listeners.h"
 #include "views/VelkBaseView.h"
 
 namespace velk {
@@ -19,12 +18,6 @@ public:
     // Every touch is taken; one that began on "ok" closes the dialog when it ends.
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
-
-    void onEnter() override;
-    void onExit() override;
-
-private:
-    eng::TouchListenerPtr modalTouches_;
 };
 
 }  // namespace velk

@@ -4,11 +4,11 @@
 #include "app/VelkScreenManager.h"
 #include "core/Director.h"
 #include "nodes/Sprite.h"
-#include "views/TouchBinding.h"
 
 namespace velk {
 
 void VideoLoadingView::onRun() {
+    setFixedTouchPriority(kTouchPriority);
     namespace act = eng::act;
     addGrayLayer();
     auto window = eng::Director::instance().getWindowSize();
@@ -19,19 +19,6 @@ void VideoLoadingView::onRun() {
     auto* turning = spinner.get();
     spinner->runAction(act::repeatForever(act::sequence(act::rotateTo(1.0f, 180), act::rotateTo(1.0f, 360),
                                                         act::call([turning] { turning->setRotation(0); }))));
-}
-
-// The modal listener replaces the base view's scene-ordered one.
-void VideoLoadingView::onEnter() {
-    modalTouches_ = bindTouchHandlers(this);
-    eng::Director::instance().getEventDispatcher().addFixedListener(modalTouches_, kTouchPriority, this);
-    eng::Node::onEnter();
-}
-
-void VideoLoadingView::onExit() {
-    eng::Director::instance().getEventDispatcher().removeListener(modalTouches_);
-    modalTouches_.reset();
-    eng::Node::onExit();
 }
 
 }  // namespace velk

@@ -4,7 +4,6 @@
 // remove it then. It has no time-out of its own.
 #pragma once
 
-#include "input/Listeners.h"
 #include "views/VelkBaseView.h"
 
 namespace velk {
@@ -18,12 +17,6 @@ public:
 
     void onRun() override;
     bool onTouchBegan(const eng::Touch&) override { return true; }
-
-    void onEnter() override;
-    void onExit() override;
-
-private:
-    eng::TouchListenerPtr modalTouches_;
 };
 
 }  // namespace velk
