@@ -1,0 +1,308 @@
+#include "Soak.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "app/CurrentScene.h"
+#include "app/GameEntry.h"
+#include "app/VelkMainLayer.h"
+#include "app/VelkScreenManager.h"
+#include "core/Diagnostics.h"
+#include "core/Director.h"
+
+namespace velk::test {
+namespace {
+
+// Every scene value, for the jumps; only those with a view are used.
+constexpr CURRENTSCENE kScenes[] = {SCENE_LOGO, SCENE_HOME,   SCENE_MAP,   SCENE_MASK,
+                                    SCENE_PLAY, SCENE_MAKEUP, SCENE_DRESS, SCENE_SHOW};
+
+// A child's habits: how often each kind of input comes.
+struct Habit {
+    int weight;
+    void (Soak::*send)();
+};
+
+// Only nodes a finger can see: the walk stops at a hidden or fully transparent node, so every node
+// collected has its whole chain of parents shown.
+void collectShown(const eng::NodePtr& node, eng::Size window, std::vector<eng::NodePtr>& out) {
+    if (!node->isVisible() || node->getOpacity() == 0) return;
+    auto box = node->getWorldBoundingBox();
+    auto c = box.center();
+    if (box.size.width > 0 && box.size.height > 0 && c.x >= 0 && c.y >= 0 && c.x < window.width &&
+        c.y < window.height)
+        out.push_back(node);
+    for (auto& child : node->getChildren()) collectShown(child, window, out);
+}
+
+std::string point(eng::Vec2 p) {
+    std::ostringstream out;
+    out << "(" << p.x << ", " << p.y << ")";
+    return out.str();
+}
+
+size_t assetProblems() {
+    return eng::problemCount(eng::ProblemKind::MissingFile) +
+           eng::problemCount(eng::ProblemKind::MissingNode) + eng::problemCount(eng::ProblemKind::BrokenFile);
+}
+
+}  // namespace
+
+Soak::Soak(GameHarness& game, uint32_t seed, eng::Size window)
+    : game_(game), window_(window), trace_(std::getenv("VELK_SOAK_TRACE") != nullptr) {
+    // The window joins the seed, so one seed plays differently on every screen.
+    std::seed_seq mixed{seed, static_cast<uint32_t>(window.width), static_cast<uint32_t>(window.height)};
+    rng_.seed(mixed);
+}
+
+void Soak::record(std::string line) {
+    std::ostringstream out;
+    out << "t=" << game_.time() << " " << line;
+    log_.push_back(out.str());
+    if (trace_) std::fprintf(stderr, "soak: %s\n", log_.back().c_str());
+}
+
+std::string Soak::lastInputs(size_t count) const {
+    std::string out;
+    for (size_t i = log_.size() > count ? log_.size() - count : 0; i < log_.size(); ++i)
+        out += log_[i] + "\n";
+    return out;
+}
+
+bool Soak::chance(double p) {
+    return std::bernoulli_distribution(p)(rng_);
+}
+
+float Soak::randomSeconds(float most) {
+    return std::uniform_real_distribution<float>(0, most)(rng_);
+}
+
+eng::Vec2 Soak::randomPoint() {
+    // Now and then a touch lands just off the screen's edge, as a finger sliding off it does.
+    float margin = chance(0.05) ? 20.0f : 0.0f;
+    std::uniform_real_distribution<float> x(-margin, window_.width + margin);
+    std::uniform_real_distribution<float> y(-margin, window_.height + margin);
+    return {x(rng_), y(rng_)};
+}
+
+eng::Vec2 Soak::nodeCentre() {
+    std::vector<eng::NodePtr> shown;
+    collectShown(eng::Director::instance().getRunningScenePtr(), window_, shown);
+    if (shown.empty()) return randomPoint();
+    // Later nodes are drawn on top, which is where the buttons and tools are: lean towards them.
+    auto n = shown.size();
+    size_t pick = std::max(std::uniform_int_distribution<size_t>(0, n - 1)(rng_),
+                           std::uniform_int_distribution<size_t>(0, n - 1)(rng_));
+    return GameHarness::centreOf(*shown[pick]);
+}
+
+eng::Vec2 Soak::target() {
+    return chance(0.85) ? nodeCentre() : randomPoint();
+}
+
+void Soak::tap() {
+    auto at = target();
+    // Zero frames held puts the press and the release in the same frame.
+    int held = std::uniform_int_distribution<int>(0, 20)(rng_);
+    record("tap " + point(at) + " held " + std::to_string(held) + " frames");
+    game_.touchDown(at);
+    game_.frames(held);
+    game_.touchUp(at);
+    game_.frames(1);
+}
+
+void Soak::drag() {
+    auto from = nodeCentre();
+    auto to = chance(0.6) ? nodeCentre() : randomPoint();
+    float seconds = 0.05f + randomSeconds(1.5f);
+    record("drag " + point(from) + " to " + point(to) + " over " + std::to_string(seconds) + " s");
+    game_.dragAt(from, to, seconds);
+}
+
+void Soak::twoFingers() {
+    auto a = target();
+    auto b = target();
+    auto aTo = target();
+    auto bTo = target();
+    bool sameFrame = chance(0.5);
+    record("two fingers " + point(a) + " -> " + point(aTo) + " and " + point(b) + " -> " + point(bTo) +
+           (sameFrame ? " down in one frame" : ""));
+    game_.touchDown(a, 1);
+    if (!sameFrame) game_.frames(1);
+    game_.touchDown(b, 2);
+    game_.frames(1);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        float f = static_cast<float>(i) / kSteps;
+        game_.touchMove(a + (aTo - a) * f, 1);
+        game_.touchMove(b + (bTo - b) * f, 2);
+        game_.frames(1);
+    }
+    bool firstUpFirst = chance(0.5);
+    game_.touchUp(firstUpFirst ? aTo : bTo, firstUpFirst ? 1 : 2);
+    game_.frames(1);
+    game_.touchUp(firstUpFirst ? bTo : aTo, firstUpFirst ? 2 : 1);
+    game_.frames(1);
+}
+
+void Soak::stuckFinger() {
+    // A finger resting on the screen that never lifts; the next inputs come with other fingers.
+    if (fingersDown_.size() >= 3) {
+        int id = fingersDown_.front();
+        fingersDown_.erase(fingersDown_.begin());
+        record("finger " + std::to_string(id) + " finally lifts");
+        game_.touchUp(randomPoint(), id);
+        game_.frames(1);
+        return;
+    }
+    auto at = target();
+    int id = nextFinger_++;
+    fingersDown_.push_back(id);
+    record("finger " + std::to_string(id) + " down at " + point(at) + " and stays");
+    game_.touchDown(at, id);
+    game_.frames(1);
+    game_.touchMove(at + eng::Vec2(5, 5), id);
+    game_.frames(1);
+}
+
+void Soak::cancel() {
+    auto from = target();
+    auto to = target();
+    int moves = std::uniform_int_distribution<int>(0, 10)(rng_);
+    record("cancelled touch " + point(from) + " -> " + point(to) + " after " + std::to_string(moves) +
+           " moves");
+    game_.touchDown(from, 3);
+    game_.frames(1);
+    for (int i = 1; i <= moves; ++i) {
+        game_.touchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves)), 3);
+        game_.frames(1);
+    }
+    eng::Director::instance().touchCancelled(3, to);
+    game_.frames(1);
+}
+
+void Soak::background() {
+    float away = randomSeconds(3);
+    record("to the background for " + std::to_string(away) + " s");
+    auto& director = eng::Director::instance();
+    director.enterBackground();
+    game_.step(away);
+    director.enterForeground();
+    game_.frames(1);
+}
+
+void Soak::rewardVideo() {
+    // A host says a video is ready whenever it has loaded one; a close can come out of turn too.
+    int form = std::uniform_int_distribution<int>(0, 3)(rng_);
+    record(form < 2    ? "reward video ready"
+           : form == 2 ? "reward video ready, then closed"
+                       : "reward video closed");
+    if (form <= 2) onRewardVideoSuccess();
+    if (form >= 2) {
+        game_.step(randomSeconds(1));
+        onRewardVideoClose();
+    }
+    game_.frames(1);
+}
+
+void Soak::answerVideo() {
+    // The video the game asked for plays for a while, then closes; sometimes the next one is
+    // ready before the close comes.
+    float playing = randomSeconds(3);
+    bool nextReady = chance(0.3);
+    record("the asked-for video closes after " + std::to_string(playing) + " s" +
+           (nextReady ? ", the next one ready first" : ""));
+    game_.step(playing);
+    if (nextReady) onRewardVideoSuccess();
+    onRewardVideoClose();
+    game_.frames(1);
+}
+
+void Soak::jump() {
+    std::vector<CURRENTSCENE> withViews;
+    for (auto s : kScenes)
+        if (VelkScreenManager::getViewFactory(s)) withViews.push_back(s);
+    auto scene = withViews[std::uniform_int_distribution<size_t>(0, withViews.size() - 1)(rng_)];
+    record("jump to " + std::string(sceneName(scene)));
+    changeScene(sceneName(scene));
+    game_.frames(1);
+}
+
+void Soak::idle() {
+    // Mostly a moment, sometimes long enough for a switch or a timeline to finish.
+    float seconds = chance(0.8) ? randomSeconds(0.5f) : randomSeconds(4);
+    record("wait " + std::to_string(seconds) + " s");
+    game_.step(seconds);
+}
+
+void Soak::sendOne() {
+    static constexpr Habit kHabits[] = {
+        {34, &Soak::tap},        {20, &Soak::drag},  {6, &Soak::twoFingers},
+        {4, &Soak::stuckFinger}, {5, &Soak::cancel}, {2, &Soak::background},
+        {4, &Soak::rewardVideo}, {1, &Soak::jump},   {14, &Soak::idle},
+    };
+    // A video the game asked for is answered soon, the way a host does, though not always.
+    auto asked = game_.hostCallCount("showRewardVideoJNI");
+    if (asked > videosAnswered_) {
+        videosAnswered_ = asked;
+        if (chance(0.8)) return answerVideo();
+    }
+    // The back key is kept rare: each press past the first opens the host's exit prompt.
+    if (chance(0.02)) {
+        record("back key");
+        game_.backKey();
+        return;
+    }
+    int total = 0;
+    for (auto& h : kHabits) total += h.weight;
+    int roll = std::uniform_int_distribution<int>(0, total - 1)(rng_);
+    for (auto& h : kHabits) {
+        if (roll < h.weight) return (this->*h.send)();
+        roll -= h.weight;
+    }
+}
+
+bool Soak::checkSane() {
+    auto name = game_.state()["scene"].get<std::string>();
+    auto scene = sceneFromName(name);
+    if (!scene || *scene == SCENE_NONE) {
+        ADD_FAILURE() << "the scene is no longer a scene: \"" << name << "\"";
+        return false;
+    }
+    ++scenesSeen_[name];
+    if (assetProblems() != 0) {
+        ADD_FAILURE() << "the game met a problem: " << ::testing::PrintToString(eng::problemMessages());
+        return false;
+    }
+    return true;
+}
+
+void Soak::run(double seconds) {
+    double end = game_.time() + seconds;
+    while (!failed_ && game_.time() < end) {
+        sendOne();
+        if (!checkSane()) {
+            failed_ = true;
+            ADD_FAILURE() << "after " << log_.size() << " inputs; the last ones:\n" << lastInputs(30);
+        }
+    }
+}
+
+void Soak::checkStillResponds() {
+    if (failed_) return;
+    for (int id : fingersDown_) game_.touchUp(randomPoint(), id);
+    fingersDown_.clear();
+    game_.step(2);
+    record("asked for the map");
+    ASSERT_TRUE(changeScene("SCENE_MAP"));
+    game_.step(1.2f);
+    EXPECT_EQ(game_.state()["scene"], "SCENE_MAP");
+    auto view = VelkMainLayer::getInstance()->getUINode();
+    ASSERT_NE(view, nullptr) << "no view was built for the map; the last inputs:\n" << lastInputs(30);
+    EXPECT_TRUE(view->isRunning());
+    EXPECT_EQ(assetProblems(), 0u) << ::testing::PrintToString(eng::problemMessages());
+}
+
+}  // namespace velk::test

@@ -1,0 +1,64 @@
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "GameHarness.h"
+#include "Soak.h"
+
+namespace velk::test {
+namespace {
+
+// Game time hammered per seed, and how many seeds: short by default, longer on request.
+double soakSeconds() {
+    const char* minutes = std::getenv("VELK_SOAK_MINUTES");
+    return minutes && *minutes ? std::atof(minutes) * 60 : 120;
+}
+
+int soakSeeds() {
+    const char* seeds = std::getenv("VELK_SOAK_SEEDS");
+    return seeds && *seeds ? std::max(1, std::atoi(seeds)) : 2;
+}
+
+struct Screen {
+    const char* name;
+    eng::Size window;
+    // Drawn frames, so the face snapshots and screenshots really render (slower).
+    bool pixels = false;
+};
+
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name << " " << screen.window.width << "x" << screen.window.height;
+}
+
+// Portrait tablet, tall phone, landscape, and a narrow strip nobody designed for.
+const Screen kScreens[] = {
+    {"Tablet", {768, 1024}, true},
+    {"Phone", {1080, 1920}},
+    {"Landscape", {1024, 768}},
+    {"Strip", {300, 1000}},
+};
+
+class HammeredScreen : public ::testing::TestWithParam<Screen> {};
+
+TEST_P(HammeredScreen, SurvivesRandomTouches) {
+    auto window = GetParam().window;
+    for (int seed = 1; seed <= soakSeeds(); ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        GameHarness game({.window = window, .pixels = GetParam().pixels, .seed = seed});
+        Soak soak(game, static_cast<uint32_t>(seed), window);
+        soak.run(soakSeconds());
+        soak.checkStillResponds();
+        std::cout << GetParam().name << " seed " << seed << ": " << soak.inputCount() << " inputs, "
+                  << game.time() << " s of game time, " << game.hostCallCount("showRewardVideoJNI")
+                  << " reward videos asked for, scenes:";
+        for (auto& [scene, inputs] : soak.scenesSeen()) std::cout << " " << scene << " " << inputs;
+        std::cout << std::endl;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, HammeredScreen, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velk::test
