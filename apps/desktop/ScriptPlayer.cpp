@@ -1,6 +1,7 @@
 #include "ScriptPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "NodePath.h"
 #include "OutputFile.h"
@@ -145,6 +146,11 @@ ScriptPlayer::Step ScriptPlayer::resolve(const ScriptCommand& cmd, const std::st
     auto node = scene && path ? path->find(*scene) : nullptr;
     if (!node) return fail(cmd, "no node matches the path '" + text + "'");
     at = node->getWorldBoundingBox().center();
+    // A finger cannot touch what lies outside the window (a tool on a page not shown).
+    auto window = director().getWindowSize();
+    if (!eng::Rect(0, 0, window.width, window.height).contains(at))
+        return fail(cmd, "the node '" + text + "' is off the window, at (" + std::to_string(std::lround(at.x)) +
+                             ", " + std::to_string(std::lround(at.y)) + ")");
     return Step::Next;
 }
 

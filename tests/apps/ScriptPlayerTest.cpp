@@ -120,6 +120,14 @@ TEST_F(ScriptPlayerTest, AnUnmatchedPathStopsTheScriptNamingIt) {
     EXPECT_FALSE(std::filesystem::exists(dump));
 }
 
+TEST_F(ScriptPlayerTest, ANodeOffTheWindowCannotBeTouched) {
+    box("btn", {0, 0, 10, 10});
+    box("away", {2000, 10, 10, 10});
+    EXPECT_EQ(play("drag-node-to btn away 1\n"), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(error, "t.txt:1: drag-node-to: the node 'away' is off the window, at (2005, 15)");
+    EXPECT_TRUE(heard.empty());
+}
+
 TEST_F(ScriptPlayerTest, WaitsGoOnInTheBackgroundWhileTheGameStandsStill) {
     EXPECT_EQ(play("wait 0.1\nbackground\nwait 1\nforeground\nwait 0.1\n"), ScriptPlayer::Status::Finished);
     EXPECT_FALSE(eng::Director::instance().isInBackground());
