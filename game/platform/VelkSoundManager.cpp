@@ -5,6 +5,7 @@
 
 #include "app/RunInstance.h"
 #include "audio/Audio.h"
+#include "views/RandomDraw.h"
 
 namespace velk {
 
@@ -55,8 +56,8 @@ void VelkSoundManager::onPlaySound() {
 
 void VelkSoundManager::onRandomEffect() {
     // Two draws, as the rest of the game's randomness: the chance first, then which meow.
-    if (lrand48() % 3 != 2) return;
-    onPlayEffect("cat" + std::to_string(lrand48() % 3 + 1) + ".mp3");
+    if (randomBelow(3) != 2) return;
+    onPlayEffect("cat" + std::to_string(randomBelow(3) + 1) + ".mp3");
 }
 
 }  // namespace velk

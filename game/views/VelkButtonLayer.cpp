@@ -12,6 +12,7 @@
 #include "nodes/Sprite.h"
 #include "platform/VelkSDKManager.h"
 #include "platform/VelkSoundManager.h"
+#include "views/RandomDraw.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk {
@@ -271,7 +272,7 @@ void VelkButtonLayer::addBalloon(int index) {
     const float halfHeight = balloon->getContentSize().height * balloon->getScaleY() / 2;
     balloon->setPosition(window.width / 5 * static_cast<float>(n), -halfHeight);
     // 1.0 to 2.9 s to rise, so the balloons drift apart.
-    const long r = lrand48() % 20;
+    const long r = randomBelow(20);
     auto rise = act::sequence(
         act::moveBy(static_cast<float>(r + 10) / 10.0f, {0, window.height + halfHeight}), act::removeSelf());
     // The second four follow the first after a short while.

@@ -10,6 +10,7 @@
 #include "nodes/Sprite.h"
 #include "platform/PrintScreenView.h"
 #include "platform/VelkSoundManager.h"
+#include "views/RandomDraw.h"
 #include "views/TouchBinding.h"
 
 namespace velk {
@@ -31,10 +32,10 @@ void VelkEffectLayer::addScreenStar() {
         addChild(star);
         star->setScale(0);
         // Draw order of the random numbers: x, y, then the size.
-        long x = width > 0 ? lrand48() % width : 0;
-        long y = height > 0 ? lrand48() % height : 0;
+        long x = width > 0 ? randomBelow(width) : 0;
+        long y = height > 0 ? randomBelow(height) : 0;
         star->setPosition(static_cast<float>(x), static_cast<float>(y));
-        float scale = static_cast<float>(lrand48() % 10) / 10.0f * VelkScreenManager::getScreenBigScale();
+        float scale = static_cast<float>(randomBelow(10)) / 10.0f * VelkScreenManager::getScreenBigScale();
         star->runAction(act::sequence(act::scaleTo(0.3f, scale), act::rotateTo(0.5f, 20),
                                       act::fadeTo(0.3f, 0), act::removeSelf()));
     }

@@ -17,6 +17,7 @@
 #include "scenes/mask/MaskCloseUps.h"
 #include "scenes/mask/MaskFruit.h"
 #include "scenes/mask/MaskToolView.h"
+#include "views/RandomDraw.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk {
@@ -47,7 +48,7 @@ bool hits(const eng::NodePtr& node, eng::Vec2 at) {
 eng::ActionPtr sway(eng::Node& part, float degrees, float stepTime) {
     eng::Node* p = &part;
     return act::repeatForever(act::sequence(act::call([p, degrees, stepTime] {
-                                                if (lrand48() % 2 != 1) return;
+                                                if (randomBelow(2) != 1) return;
                                                 p->runAction(act::sequence(act::rotateTo(stepTime, -degrees),
                                                                            act::rotateTo(stepTime, degrees),
                                                                            act::rotateTo(stepTime, 0)));

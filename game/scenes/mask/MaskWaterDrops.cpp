@@ -6,6 +6,7 @@
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskToolView.h"
+#include "views/RandomDraw.h"
 
 namespace velk {
 namespace {
@@ -34,7 +35,7 @@ void MaskWaterDrops::wet(const eng::NodePtr& drops, eng::Vec2 at) {
     auto children = drops->getChildren();
     for (auto& drop : children) {
         if (drop->getOpacity() >= 2 || !VelkBaseView::getIsClickNode(drop.get(), at)) continue;
-        drop->setScale(static_cast<float>(lrand48() % 3 + 5) / 10.0f);
+        drop->setScale(static_cast<float>(randomBelow(3) + 5) / 10.0f);
         drop->setOpacity(2);
         drop->runAction(act::fadeTo(kFade, 255));
         if (drop->getName() == kFaceDrop) startDripping(*drop);

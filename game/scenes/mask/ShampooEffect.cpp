@@ -6,6 +6,7 @@
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskToolView.h"
+#include "views/RandomDraw.h"
 
 namespace velk {
 
@@ -22,8 +23,8 @@ bool ShampooEffect::onMoved(MaskToolView& panel, const eng::Touch& touch, eng::V
         foam->addChild(bubble);
         bubble->setPosition(foam->convertToNodeSpace(touch.getLocation()));
         bubble->setScale(0);
-        bubble->setRotation(static_cast<float>(lrand48() % 360));
-        bubble->runAction(eng::act::scaleTo(0.5f, static_cast<float>(lrand48() % 5 + 1) / 10.0f + 0.6f));
+        bubble->setRotation(static_cast<float>(randomBelow(360)));
+        bubble->runAction(eng::act::scaleTo(0.5f, static_cast<float>(randomBelow(5) + 1) / 10.0f + 0.6f));
         panel.onPlayEffect("shua.mp3");
         return false;
     }
