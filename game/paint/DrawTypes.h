@@ -24,6 +24,7 @@ struct DrawRect {
     int centreX = 0;
     int centreY = 0;
     bool circular = false;
+    bool operator==(const DrawRect&) const = default;
 };
 
 // A picture of a cache by its file name; the image is null when the file could not be read.
