@@ -42,7 +42,7 @@ public:
     VelkListView();
 
     // An item is being pulled out: began once, moved with the finger, ended on lift or cancel.
-    // The base does nothing.
+    // The icon is the one pressed, or null if it went away meanwhile. The base does nothing.
     virtual void onDropListBegan(const eng::Touch&, VelkListIconView*) {}
     virtual void onDropListMoved(const eng::Touch&, VelkListIconView*) {}
     virtual void onDropListEnded(const eng::Touch&, VelkListIconView*) {}
