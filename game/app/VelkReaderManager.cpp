@@ -1,66 +1,16 @@
 #include "app/VelkReaderManager.h"
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
-#include "core/Director.h"
 #include "layout/LayoutLoader.h"
 #include "layout/Timeline.h"
 
 namespace velk {
 
 void VelkReaderManager::fitToScreen(eng::Node& root, ALIGNTYPE align, SCALETYPE scale) {
-    using SM = VelkScreenManager;
-    switch (scale) {
-        case SCALE_BIG:
-            root.setScale(SM::getScreenBigScale());
-            break;
-        case SCALE_SMALL:
-            root.setScale(SM::getScreenSmallScale());
-            break;
-        case SCALE_FULL:
-            root.setScale(SM::getScreenFullScaleX(), SM::getScreenFullScaleY());
-            break;
-        case SCALE_FULL_X:
-            root.setScale(SM::getScreenFullScaleX());
-            break;
-        case SCALE_FULL_Y:
-            root.setScale(SM::getScreenFullScaleY());
-            break;
-    }
-    auto window = eng::Director::instance().getWindowSize();
-    float W = window.width, H = window.height;
-    float w = SM::kDesignWidth * root.getScaleX(), h = SM::kDesignHeight * root.getScaleY();
-    eng::Vec2 at{0, 0};
-    switch (align) {
-        case ALIGN_CENTER:
-            at = {(W - w) / 2, (H - h) / 2};
-            break;
-        case ALIGN_LEFT_BOTTOM:
-            at = {0, 0};
-            break;
-        case ALIGN_LEFT_TOP:
-            at = {0, H - h};
-            break;
-        case ALIGN_LEFT_CENTER:
-            at = {0, (H - h) / 2};
-            break;
-        case ALIGN_TOP_CENTER:
-            at = {(W - w) / 2, H - h};
-            break;
-        case ALIGN_RIGHT_BOTTOM:
-            at = {W - w, 0};
-            break;
-        case ALIGN_RIGHT_TOP:
-            at = {W - w, H - h};
-            break;
-        case ALIGN_RIGHT_CENTER:
-            at = {W - w, (H - h) / 2};
-            break;
-        case ALIGN_BOTTOM_CENTER:
-            at = {(W - w) / 2, 0};
-            break;
-    }
-    root.setPosition(at);
+    auto window = fit::window();
+    auto s = fit::layoutScale(scale, window, {root.getScaleX(), root.getScaleY()});
+    root.setScale(s.x, s.y);
+    root.setPosition(fit::layoutPosition(align, window, s));
 }
 
 eng::NodePtr VelkReaderManager::getNodeFromStudio(const std::string& file, ALIGNTYPE align, SCALETYPE scale) {

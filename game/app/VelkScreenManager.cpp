@@ -5,6 +5,7 @@
 
 #include "actions/Actions.h"
 #include "app/RunInstance.h"
+#include "app/ScreenFit.h"
 #include "app/VelkBgLayer.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
@@ -58,10 +59,6 @@ void showInterstitial(Interstitial kind) {
 std::map<CURRENTSCENE, VelkScreenManager::ViewFactory>& factories() {
     static std::map<CURRENTSCENE, VelkScreenManager::ViewFactory> table;
     return table;
-}
-
-eng::Size windowSize() {
-    return eng::Director::instance().getWindowSize();
 }
 
 }  // namespace
@@ -134,40 +131,31 @@ void VelkScreenManager::loadingCallBack() {
 }
 
 float VelkScreenManager::getScreenFullScaleX() {
-    return windowSize().width / kDesignWidth;
+    return fit::fullScaleX();
 }
 
 float VelkScreenManager::getScreenFullScaleY() {
-    return windowSize().height * (1.0f / kDesignHeight);
+    return fit::fullScaleY();
 }
 
 float VelkScreenManager::getScreenBigScale() {
-    float x = getScreenFullScaleX(), y = getScreenFullScaleY();
-    return x > y ? x : y;
+    return fit::bigScale();
 }
 
 float VelkScreenManager::getScreenSmallScale() {
-    float x = getScreenFullScaleX(), y = getScreenFullScaleY();
-    return x > y ? y : x;
+    return fit::smallScale();
 }
 
 float VelkScreenManager::getScreenNodeScaleX(const eng::Node* node) {
-    float s = 1;
-    for (const eng::Node* n = node; n; n = n->getParent()) s *= n->getScaleX();
-    return s;
+    return fit::nodeScaleX(node);
 }
 
 float VelkScreenManager::getScreenNodeScaleY(const eng::Node* node) {
-    float s = 1;
-    for (const eng::Node* n = node; n; n = n->getParent()) s *= n->getScaleY();
-    return s;
+    return fit::nodeScaleY(node);
 }
 
 bool VelkScreenManager::getScreenNodeVisible(const eng::Node* node) {
-    if (!node) return false;
-    for (const eng::Node* n = node->getParent(); n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return fit::ancestorsVisible(node);
 }
 
 }  // namespace velk

@@ -7,8 +7,9 @@
 // Views register a factory per scene (setViewFactory, usually from a static initialiser in the
 // view's source file); a scene without one is left empty under the buttons.
 //
-// The scale factors fit layouts drawn for the 680 x 1024 portrait design size to the window and
-// are recomputed from the window size on every call.
+// The scale getters are the game's named entry to screen fitting (app/ScreenFit.h): they fit
+// layouts drawn for the 680 x 1024 portrait design size to the window and are recomputed from the
+// window size on every call. Views use ScreenFit directly.
 #pragma once
 
 #include <functional>
@@ -25,8 +26,6 @@ namespace velk {
 class VelkScreenManager {
 public:
     using ViewFactory = std::function<std::shared_ptr<eng::Node>()>;
-    static constexpr float kDesignWidth = 680;
-    static constexpr float kDesignHeight = 1024;
 
     static VelkScreenManager* getInstance();
 
