@@ -3,7 +3,7 @@
 #include <string>
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
+#include "app/ScreenFit.h"
 #include "core/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
@@ -41,7 +41,7 @@ bool MoveToolView::addPageDots() {
     for (int i = 1; i <= maxPage_; ++i) {
         auto dot = eng::Sprite::create(i == currentPage_ ? "common/page_c.png" : "common/page_n.png");
         if (!dot->getTexture()) return false;
-        dot->setScale(VelkScreenManager::getScreenSmallScale());
+        dot->setScale(fit::smallScale());
         auto size = dot->getContentSize();
         float step = 1.5f * size.width * dot->getScaleX();
         dot->setPosition(

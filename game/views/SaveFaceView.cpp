@@ -1,7 +1,7 @@
 #include "views/SaveFaceView.h"
 
+#include "app/ScreenFit.h"
 #include "app/VelkData.h"
-#include "app/VelkScreenManager.h"
 #include "core/Director.h"
 #include "layout/NodeLookup.h"
 #include "render/RenderTexture.h"
@@ -28,8 +28,8 @@ void SaveFaceView::onSaveFace() {
     eng::Vec2 at = parent ? parent->convertToWorldSpace(face->getPosition()) : face->getPosition();
     snapshot->getSprite()->setAnchorPoint({at.x / window.width, at.y / window.height});
     auto size = face->getContentSize();
-    snapshot->setContentSize({size.width * VelkScreenManager::getScreenNodeScaleX(face.get()),
-                              size.height * VelkScreenManager::getScreenNodeScaleY(face.get())});
+    snapshot->setContentSize(
+        {size.width * fit::nodeScaleX(face.get()), size.height * fit::nodeScaleY(face.get())});
     addChild(snapshot);
 }
 

@@ -1,10 +1,8 @@
 #include "views/ToolView.h"
 
-#include <array>
 #include <cstdlib>
-#include <string_view>
 
-#include "app/VelkScreenManager.h"
+#include "app/ScreenFit.h"
 #include "layout/NodeLookup.h"
 #include "platform/VelkSoundManager.h"
 #include "views/VelkButtonLayer.h"
@@ -12,33 +10,14 @@
 namespace velk {
 namespace {
 
-// A group of pickable nodes: its children are tested top-most first (last child first) or in
-// child order, and the decorations named here are never picked.
-struct PickGroup {
-    std::string_view name;
-    bool topMostFirst;
-    std::array<std::string_view, 3> neverPicked;
-};
-
-constexpr std::array<std::string_view, 3> kPageDecorations = {"noclick", "yingzi", "panzi"};
-
-// After the pages of the strip, in this order: the feeding panel's bowls, food and fish.
-constexpr std::array<PickGroup, 5> kGroups = {{
-    {"wan1", true, kPageDecorations},
-    {"food1", true, kPageDecorations},
-    {"yu", false, {"yugu", "tishi_62", "panzi"}},
-    {"yu1", false, {"yugu", "tishi_73", "panzi"}},
-    {"yu2", false, {"yugu", "tishi_84", "panzi"}},
-}};
-
-bool isNeverPicked(const std::string& name, const std::array<std::string_view, 3>& neverPicked) {
-    for (auto n : neverPicked)
+bool isNeverPicked(const std::string& name, const std::vector<std::string>& neverPicked) {
+    for (const auto& n : neverPicked)
         if (name == n) return true;
     return false;
 }
 
-eng::NodePtr pickIn(const eng::Node& group, bool topMostFirst,
-                    const std::array<std::string_view, 3>& neverPicked, eng::Vec2 at) {
+eng::NodePtr pickIn(const eng::Node& group, bool topMostFirst, const std::vector<std::string>& neverPicked,
+                    eng::Vec2 at) {
     const auto& children = group.getChildren();
     for (size_t i = 0; i < children.size(); ++i) {
         const auto& child = children[topMostFirst ? children.size() - 1 - i : i];
@@ -53,6 +32,11 @@ int truncatedDistance(float from, float to) {
 }
 
 }  // namespace
+
+const std::vector<std::string>& ToolView::getPageDecorations() {
+    static const std::vector<std::string> decorations = {"noclick", "yingzi", "panzi"};
+    return decorations;
+}
 
 bool ToolView::onTouchBegan(const eng::Touch& touch) {
     touchStart_ = touch.getLocation();
@@ -69,12 +53,12 @@ bool ToolView::pickTool(eng::Vec2 at) {
         return true;
     }
     for (auto& page : eng::child(ui, "tool")->getChildren()) {
-        if (auto hit = pickIn(*page, true, kPageDecorations, at)) {
+        if (auto hit = pickIn(*page, true, getPageDecorations(), at)) {
             setClickNode(hit);
             return true;
         }
     }
-    for (const auto& group : kGroups) {
+    for (const auto& group : pickGroups_) {
         auto node = eng::findChild(ui, group.name);
         if (!node) continue;
         if (auto hit = pickIn(*node, group.topMostFirst, group.neverPicked, at)) {
@@ -100,8 +84,7 @@ void ToolView::onTouchMoved(const eng::Touch& touch) {
     if (pressed->getName() == "bg") return;
     // Only a vertical pull starts a drag: sideways travel belongs to paging.
     int pulled = truncatedDistance(touchStart_.y, touch.getLocation().y);
-    if (static_cast<float>(pulled) >= kDragThreshold * VelkScreenManager::getScreenSmallScale() &&
-        onToolDropBegan(touch))
+    if (static_cast<float>(pulled) >= kDragThreshold * fit::smallScale() && onToolDropBegan(touch))
         setClickNode(nullptr);
 }
 
@@ -141,7 +124,9 @@ void ToolView::onStopJumpTool() {
             }
         }
     }
-    if (auto group = eng::findChild(ui, "tool3")) {
+    for (const auto& name : homeGroups_) {
+        auto group = eng::findChild(ui, name);
+        if (!group) continue;
         for (auto& node : group->getChildren()) {
             node->stopAllActions();
             if (const auto* record = findPosition(*node)) node->setPosition(record->position);

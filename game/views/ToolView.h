@@ -6,16 +6,28 @@
 // position and throttles repeated sound effects to one per half second.
 //
 // The layout contract: the UI node holds the strip "tool" whose children are the pages, each
-// page holding tools and their shadows; "next", "Up_Button", "duihao" are buttons tapped like
-// tools; "wan1", "food1", "yu", "yu1", "yu2" are optional further groups of pickable nodes.
+// page holding tools and their shadows ("yingzi") and decorations never picked ("noclick",
+// "panzi"); "next", "Up_Button", "duihao" are buttons tapped like tools. A panel that has
+// further groups of pickable nodes beside the strip names them itself (setPickGroups), and the
+// groups whose nodes go home with the tools (setHomeGroups).
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "views/ToolPosition.h"
 #include "views/VelkDropView.h"
 
 namespace velk {
+
+// A group of pickable nodes under the UI node, tested after the pages: its children top-most
+// first (last child first) or in child order; the decorations named are never picked.
+struct PickGroup {
+    std::string name;
+    bool topMostFirst = true;
+    std::vector<std::string> neverPicked;
+};
 
 class ToolView : public VelkDropView {
 public:
@@ -42,6 +54,12 @@ public:
     // Stops every tool's hint animation and puts it back on its recorded home.
     void onStopJumpTool();
 
+    // The decorations of a page, never picked; a group of tools like a page's uses them too.
+    static const std::vector<std::string>& getPageDecorations();
+    // Optional groups, looked up on each touch and skipped when the layout lacks them.
+    void setPickGroups(std::vector<PickGroup> groups) { pickGroups_ = std::move(groups); }
+    void setHomeGroups(std::vector<std::string> groups) { homeGroups_ = std::move(groups); }
+
     eng::Vec2 getTouchStart() const { return touchStart_; }
     int getEffectTicks() const { return effectTicks_; }
     const std::vector<TOOLPOSITION>& getToolPositions() const { return toolPositions_; }
@@ -57,6 +75,8 @@ private:
     int effectTicks_ = 1000;  // the first throttled sound plays at once
     eng::Vec2 touchStart_;
     std::vector<TOOLPOSITION> toolPositions_;
+    std::vector<PickGroup> pickGroups_;
+    std::vector<std::string> homeGroups_;
 };
 
 }  // namespace velk

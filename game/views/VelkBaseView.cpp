@@ -1,7 +1,9 @@
 #include "views/VelkBaseView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
+#include "app/ScreenFit.h"
+#include "app/VelkBgLayer.h"
+#include "app/VelkReaderManager.h"
 #include "core/Director.h"
 #include "nodes/Layer.h"
 #include "nodes/PictureAnimation.h"
@@ -12,8 +14,7 @@ namespace velk {
 namespace {
 
 bool isHittable(const eng::Node* node) {
-    return node && node->isVisible() && node->getOpacity() != 0 &&
-           VelkScreenManager::getScreenNodeVisible(node);
+    return node && node->isVisible() && node->getOpacity() != 0 && fit::ancestorsVisible(node);
 }
 
 eng::Vec2 inParentSpace(const eng::Node* node, eng::Vec2 windowPoint) {
@@ -106,6 +107,20 @@ void VelkBaseView::addGrayLayer() {
     if (picture.width > 0 && picture.height > 0)
         gray->setScale(size.width / picture.width, size.height / picture.height);
     addChild(gray);
+}
+
+eng::NodePtr VelkBaseView::openUI(const ScreenLayout& ui) {
+    auto node = VelkReaderManager::getNodeFromStudio(ui.file, ui.align, ui.scale);
+    setUINode(node);
+    addChild(node);
+    return node;
+}
+
+eng::NodePtr VelkBaseView::openScreen(const ScreenLayout& background, const ScreenLayout& ui) {
+    auto bg = VelkReaderManager::getNodeFromStudio(background.file, background.align, background.scale);
+    setUIBgNode(bg);
+    VelkBgLayer::getInstance()->setBgNode(bg);
+    return openUI(ui);
 }
 
 void VelkBaseView::onEnter() {

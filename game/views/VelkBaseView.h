@@ -5,6 +5,10 @@
 // answering true. Three handles hold the nodes a view usually works with (its foreground layout,
 // its background layout, the node a touch began on); they do not own them.
 //
+// A screen opens from its layouts with openScreen: the background layout goes to the background
+// layer, the UI layout becomes the view's UI node and its child, each fitted to the window by its
+// own alignment and scale.
+//
 // The utilities are what every activity uses: hit tests that respect hidden ancestors and
 // opacity 0 (opacity 1 is the game's "invisible but still touchable"), fade-ins, hint hands,
 // the dim layer and the grey backdrop of dialogs.
@@ -12,12 +16,21 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
+#include "app/ScreenFit.h"
 #include "core/Node.h"
 #include "input/Listeners.h"
 #include "input/Touch.h"
 
 namespace velk {
+
+// A layout file and how it is fitted to the window.
+struct ScreenLayout {
+    std::string file;
+    ALIGNTYPE align;
+    SCALETYPE scale;
+};
 
 class VelkBaseView : public eng::Node {
 public:
@@ -59,6 +72,12 @@ public:
     // The grey backdrop behind dialogs, stretched over the whole window.
     void addGrayLayer();
 
+    // Loads `ui` as this view's UI node and adds it; returns it.
+    eng::NodePtr openUI(const ScreenLayout& ui);
+    // Loads `background` as the view's background node and hands it to the background layer,
+    // then opens `ui`; returns the UI node.
+    eng::NodePtr openScreen(const ScreenLayout& background, const ScreenLayout& ui);
+
     void onEnter() override;
     void onExit() override;
     void cleanup() override;
@@ -68,10 +87,12 @@ protected:
     // every scene-ordered view, instead of in scene-graph order. Call before the view enters.
     void setFixedTouchPriority(int priority) { fixedPriority_ = priority; }
 
-    // The factory every view's create() uses: a view whose init() fails is dropped.
-    template <class View>
-    static std::shared_ptr<View> createView() {
+    // The factory every view's create() uses: a view whose init() fails is dropped. `setUp`
+    // gives the view what it needs before it builds itself (a panel its scene).
+    template <class View, class... SetUp>
+    static std::shared_ptr<View> createView(SetUp&&... setUp) {
         auto view = std::make_shared<View>();
+        (setUp(*view), ...);
         if (!view->init()) return nullptr;
         return view;
     }

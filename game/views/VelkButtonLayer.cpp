@@ -6,6 +6,7 @@
 
 #include "actions/Actions.h"
 #include "app/RunInstance.h"
+#include "app/ScreenFit.h"
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
 #include "core/Director.h"
@@ -38,7 +39,7 @@ eng::ActionPtr pulse(const eng::Node& button) {
 
 // The settings button swells and vanishes as its partner appears in its place.
 eng::ActionPtr popAway() {
-    float s = VelkScreenManager::getScreenSmallScale();
+    float s = fit::smallScale();
     return act::sequence(act::scaleTo(0.15f, 1.1f * s), act::scaleTo(0.15f, s), act::hide());
 }
 
@@ -102,8 +103,8 @@ void VelkButtonLayer::onRun() {
         {&VelkButtonLayer::next_, "mainbtn_next", "mainbtn_next.png", &VelkButtonLayer::onNext},
         {&VelkButtonLayer::last_, "mainbtn_last", "mainbtn_last.png", &VelkButtonLayer::onLast},
     };
-    const float s = VelkScreenManager::getScreenSmallScale();
-    const float big = VelkScreenManager::getScreenBigScale();
+    const float s = fit::smallScale();
+    const float big = fit::bigScale();
     const eng::Size window = eng::Director::instance().getWindowSize();
     for (const Button& b : buttons) {
         Handler action = b.action;
@@ -150,7 +151,7 @@ void VelkButtonLayer::onSetOn(eng::MenuItemImage*) {
     settingsOpen_ = true;
     setOnButton_->runAction(popAway());
     setOffButton_->runAction(showLater());
-    const float s = VelkScreenManager::getScreenSmallScale();
+    const float s = fit::smallScale();
     const eng::Size picture = setOnButton_->getContentSize();
     const float u = (picture.height + gap_) * s;
     const bool sound = VelkSoundManager::getInstance()->getIsSound();
@@ -180,7 +181,7 @@ void VelkButtonLayer::onSetOff(eng::MenuItemImage*) {
     settingsOpen_ = false;
     setOnButton_->runAction(showLater());
     setOffButton_->runAction(popAway());
-    const float u = (setOnButton_->getContentSize().height + gap_) * VelkScreenManager::getScreenSmallScale();
+    const float u = (setOnButton_->getContentSize().height + gap_) * fit::smallScale();
     // Everything but more games and map tucks away under the settings button.
     for (auto* button : {musicOn_.get(), musicOff_.get(), save_.get(), common_.get(), home_.get()}) {
         button->stopAllActions();
@@ -263,7 +264,7 @@ void VelkButtonLayer::onNext(eng::MenuItemImage*) {
 }
 
 void VelkButtonLayer::addBalloon(int index) {
-    const float s = VelkScreenManager::getScreenSmallScale();
+    const float s = fit::smallScale();
     const eng::Size window = eng::Director::instance().getWindowSize();
     const int n = index % 4 + 1;
     auto balloon = eng::Sprite::create("common/qiu" + std::to_string(n) + ".png");

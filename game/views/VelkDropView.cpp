@@ -1,10 +1,9 @@
 #include "views/VelkDropView.h"
 
-#include <array>
 #include <string_view>
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
+#include "app/ScreenFit.h"
 #include "core/Diagnostics.h"
 #include "layout/NodeLookup.h"
 #include "nodes/MotionStreak.h"
@@ -16,22 +15,26 @@ namespace {
 
 constexpr std::string_view kShadow = "yingzi";
 
-// Page parts that keep their own visibility when a page comes back after a tool was used in place:
-// the open and closed states of the eye-shadow boxes and the face mask.
-constexpr std::array<std::string_view, 6> kKeepHiddenOnReShow = {
-    "yanyinghe_kai", "yanyinghe_guan", "yanjinghe_guan", "yanjinghe_kai", "mianmo_on", "mianmo_off"};
-
-bool keepsVisibilityOnReShow(const std::string& name) {
-    for (auto keep : kKeepHiddenOnReShow)
-        if (name == keep) return true;
-    return false;
-}
-
 void setVisibleIfAny(const eng::NodePtr& node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
 }  // namespace
+
+bool VelkDropView::keepsVisibilityOnReShow(const std::string& name) const {
+    for (const auto& keep : keepVisibility_)
+        if (name == keep) return true;
+    return false;
+}
+
+void VelkDropView::updateBoxShadows() {
+    auto ui = getUINode();
+    for (const auto& pair : boxShadows_) {
+        auto shadow = eng::findPath(ui, pair.shadow);
+        auto box = eng::findPath(ui, pair.box);
+        setVisibleIfAny(shadow, box && box->isVisible());
+    }
+}
 
 void VelkDropView::setShadowsVisible(const eng::Node& parent, int tag, bool visible) {
     for (auto& child : parent.getChildren())
@@ -63,7 +66,7 @@ void VelkDropView::onDropBegin(const eng::Touch& touch, const std::string& pictu
     if (auto old = getDropingView()) old->removeFromParent();
 
     auto* overlay = VelkEffectLayer::getInstance();
-    float small = VelkScreenManager::getScreenSmallScale();
+    float small = fit::smallScale();
     overlay->addChild(copy, 0, VelkEffectLayer::kDraggedToolTag);
     copy->setScale(kCopyScale * small);
     copy->setPosition(overlay->convertToNodeSpace(touch.getLocation()));
@@ -120,14 +123,7 @@ void VelkDropView::onRemoveDropView(bool showSource) {
     if (auto strip = eng::findChild(ui, "tool"); strip && source && showSource)
         for (auto& page : strip->getChildren()) setShadowsVisible(*page, source->getTag(), true);
 
-    // The face mask's page swaps its open box back for the closed one when the mask is put away.
-    if (source && source->getName() == "mianmo2") {
-        auto page = eng::childAtPath(ui, "tool/tool4");
-        eng::child(page, "mianmo2")->setVisible(true);
-        eng::child(page, "yingzi1")->setVisible(true);
-        eng::child(page, "mianmokai")->setVisible(false);
-        eng::child(page, "yingzi2")->setVisible(false);
-    }
+    if (source) onPutAway(*source);
 
     if (auto copy = getDropingView()) copy->removeFromParent();
     setDropingView(nullptr);
@@ -146,14 +142,7 @@ void VelkDropView::onYingzi(eng::Node* tool, bool delayedReShow) {
             std::weak_ptr<eng::Node> weakChild = child;
             runAction(eng::act::sequence(eng::act::delay(0.5f), eng::act::call([this, weakChild] {
                                              setVisibleIfAny(weakChild.lock(), true);
-                                             auto ui = getUINode();
-                                             auto shadow =
-                                                 eng::findPath(ui, "tool/tool1/yanjinghe_kai_yingzi");
-                                             auto open = eng::findPath(ui, "tool/tool1/yanjinghe_kai");
-                                             if (open && open->isVisible())
-                                                 setVisibleIfAny(shadow, true);
-                                             else
-                                                 setVisibleIfAny(shadow, false);
+                                             updateBoxShadows();
                                          })));
         }
     }

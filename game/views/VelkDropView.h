@@ -5,12 +5,19 @@
 // overlay holds a child tagged VelkEffectLayer::kDraggedToolTag, which makes it swallow every
 // other finger.
 //
+// A panel whose pages hold parts with a state of their own (an open and a closed box) names them
+// with setKeepVisibility, so a page coming back after a tool was used in place leaves them as
+// they are; setBoxShadows pairs such a box with a shadow that follows it. A panel that swaps
+// parts when a tool is put away does it in onPutAway.
+//
 // The source node, the copy and the trail are only watched: the panel's layout owns the source,
 // the overlay owns the copy and the trail (a scene switch clears it), so none of them can dangle.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "views/VelkBaseView.h"
 
@@ -56,7 +63,24 @@ public:
 
     std::shared_ptr<eng::MotionStreak> getStreak() const { return streak_.lock(); }
 
+    // A shadow, shown after a page comes back while its box (both paths under the UI node) is
+    // there and shown, hidden otherwise.
+    struct BoxShadow {
+        std::string box;
+        std::string shadow;
+    };
+    // Names of page parts a delayed re-show leaves alone.
+    void setKeepVisibility(std::vector<std::string> names) { keepVisibility_ = std::move(names); }
+    void setBoxShadows(std::vector<BoxShadow> shadows) { boxShadows_ = std::move(shadows); }
+
+protected:
+    // The drag of `source` ends (onRemoveDropView), before the copy goes and the source is shown
+    // or hidden: a panel's own bookkeeping for that tool.
+    virtual void onPutAway(eng::Node&) {}
+
 private:
+    bool keepsVisibilityOnReShow(const std::string& name) const;
+    void updateBoxShadows();
     void removeStreak();
     // The shadows of `tag` among `parent`'s children shown or hidden.
     static void setShadowsVisible(const eng::Node& parent, int tag, bool visible);
@@ -64,6 +88,8 @@ private:
     std::weak_ptr<eng::MotionStreak> streak_;
     std::weak_ptr<eng::Node> dropNode_;
     std::weak_ptr<eng::Sprite> dropingView_;
+    std::vector<std::string> keepVisibility_;
+    std::vector<BoxShadow> boxShadows_;
 };
 
 }  // namespace velk

@@ -4,7 +4,7 @@
 
 #include "actions/Actions.h"
 #include "app/RunInstance.h"
-#include "app/VelkScreenManager.h"
+#include "app/ScreenFit.h"
 #include "core/Director.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
@@ -35,7 +35,7 @@ void VelkEffectLayer::addScreenStar() {
         long x = width > 0 ? randomBelow(width) : 0;
         long y = height > 0 ? randomBelow(height) : 0;
         star->setPosition(static_cast<float>(x), static_cast<float>(y));
-        float scale = static_cast<float>(randomBelow(10)) / 10.0f * VelkScreenManager::getScreenBigScale();
+        float scale = static_cast<float>(randomBelow(10)) / 10.0f * fit::bigScale();
         star->runAction(act::sequence(act::scaleTo(0.3f, scale), act::rotateTo(0.5f, 20),
                                       act::fadeTo(0.3f, 0), act::removeSelf()));
     }
@@ -44,7 +44,7 @@ void VelkEffectLayer::addScreenStar() {
 void VelkEffectLayer::addParticle(const std::string& file, eng::Vec2 position, bool sound) {
     auto particle = eng::ParticleSystem::create(file);
     particle->setPosition(position);
-    particle->setScale(VelkScreenManager::getScreenSmallScale());
+    particle->setScale(fit::smallScale());
     addChild(particle);
     if (sound) VelkSoundManager::getInstance()->onPlayEffect("lingling.mp3");
 }

@@ -4,19 +4,19 @@
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskCloseUps.h"
-#include "scenes/mask/MaskToolView.h"
+#include "views/VelkBaseView.h"
 
 namespace velk {
 namespace {
 
 namespace act = eng::act;
 
-void clip(MaskToolView& panel, eng::Node& claw) {
+void clip(MaskContext& context, eng::Node& claw) {
     claw.runAction(act::spawn(act::fadeTo(0.5f, 0), act::moveBy(0.5f, {0, -200})));
-    auto copy = panel.getDropingView();
+    auto copy = context.getCopy();
     // One snip at a time: the sound and the blades' picture do not restart mid-snip.
     if (!copy || copy->getNumberOfRunningActions() != 0) return;
-    panel.onPlayEffect("jiandao.mp3");
+    context.playEffect("jiandao.mp3");
     eng::Sprite* blades = copy.get();
     copy->runAction(act::sequence(act::call([blades] { blades->setTexture("1hl/4/dh5.png"); }),
                                   act::delay(0.2f),
@@ -25,8 +25,8 @@ void clip(MaskToolView& panel, eng::Node& claw) {
 
 }  // namespace
 
-bool ClipperEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
-    auto cat = panel.getCat();
+bool ClipperEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at) const {
+    const auto& cat = context.cat;
     for (size_t i = 0; i < kClawCloseUps.size(); ++i) {
         const auto& closeUp = kClawCloseUps[i];
         auto node = eng::child(cat, closeUp.node);
@@ -37,14 +37,14 @@ bool ClipperEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at
         auto claws = node->getChildren();
         for (auto& claw : claws) {
             if (claw->getName() != closeUp.claw || (paw && claw->getOpacity() != 255)) continue;
-            if (VelkBaseView::getIsClickNode(claw.get(), at)) clip(panel, *claw);
+            if (VelkBaseView::getIsClickNode(claw.get(), at)) clip(context, *claw);
         }
     }
     return true;
 }
 
-void ClipperEffect::onDropped(MaskToolView& panel) const {
-    panel.startClawCounter();
+void ClipperEffect::onDropped(MaskContext& context) const {
+    if (context.work.startClawCounter) context.work.startClawCounter();
 }
 
 }  // namespace velk

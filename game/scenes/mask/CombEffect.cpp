@@ -2,7 +2,7 @@
 
 #include "actions/Actions.h"
 #include "layout/NodeLookup.h"
-#include "scenes/mask/MaskToolView.h"
+#include "views/VelkBaseView.h"
 
 namespace velk {
 namespace {
@@ -15,18 +15,18 @@ void fallOut(eng::Node& bit) {
 
 }  // namespace
 
-bool CombEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
-    auto fur = eng::child(panel.getCat(), "zaluan");
+bool CombEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at) const {
+    auto fur = eng::child(context.cat, "zaluan");
     auto leaves = eng::child(fur, "shuye")->getChildren();
     for (auto& leaf : leaves) {
         if (leaf->getOpacity() != 255 || !VelkBaseView::getIsClickNode(leaf.get(), at)) continue;
-        panel.onPlayEffect("shua.mp3");
+        context.playEffect("shua.mp3");
         fallOut(*leaf);
     }
     auto mud = eng::child(fur, "wuni")->getChildren();
     for (auto& clump : mud) {
         if (!VelkBaseView::getIsClickNode(clump.get(), at)) continue;
-        panel.onPlayEffect("shua.mp3");
+        context.playEffect("shua.mp3");
         fallOut(*clump);
     }
     return true;

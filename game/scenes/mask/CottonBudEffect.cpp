@@ -5,7 +5,7 @@
 #include "actions/Actions.h"
 #include "layout/NodeLookup.h"
 #include "scenes/mask/MaskCloseUps.h"
-#include "scenes/mask/MaskToolView.h"
+#include "views/VelkBaseView.h"
 
 namespace velk {
 namespace {
@@ -22,25 +22,25 @@ bool isCleanAndOpen(const eng::NodePtr& earCloseUps, const EarCloseUp& ear) {
 
 }  // namespace
 
-bool CottonBudEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
-    auto ears = eng::child(panel.getCat(), "erduo");
+bool CottonBudEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at) const {
+    auto ears = eng::child(context.cat, "erduo");
     for (const auto* ear : {&kRightEar, &kLeftEar}) {
         auto dirt = eng::child(ears, ear->dirt);
         if (dirt->getOpacity() != 255 || !VelkBaseView::getIsClickNode(dirt.get(), at)) continue;
-        panel.onPlayEffect("shua.mp3");
-        int rubs = panel.getEarRubCount() + 1;
-        if (rubs == MaskToolView::kRubsToClean) {
+        context.playEffect("shua.mp3");
+        int rubs = context.work.earRubCount + 1;
+        if (rubs == MaskWork::kRubsToClean) {
             rubs = 0;
             dirt->setOpacity(254);
             dirt->runAction(act::fadeTo(kFade, 1));
         }
-        panel.setEarRubCount(rubs);
+        context.work.earRubCount = rubs;
     }
     return true;
 }
 
-void CottonBudEffect::onDropped(MaskToolView& panel) const {
-    auto cat = panel.getCat();
+void CottonBudEffect::onDropped(MaskContext& context) const {
+    const auto& cat = context.cat;
     auto ears = eng::child(cat, "erduo");
     auto fur = eng::child(cat, "zaluan");
     auto number = std::to_string(eng::child(cat, "mao")->getTag());
@@ -58,7 +58,7 @@ void CottonBudEffect::onDropped(MaskToolView& panel) const {
                                           auto c = weakCat.lock();
                                           if (!c) return;
                                           if (eng::childAtPath(c, "zaluan/right_ershi")->getOpacity() == 255)
-                                              MaskToolView::startEarMarker(*eng::child(c, kRightEar.marker));
+                                              startEarMarker(*eng::child(c, kRightEar.marker));
                                       })));
     }
 }

@@ -1,16 +1,16 @@
 #include "scenes/mask/FaceMaskEffect.h"
 
 #include "layout/NodeLookup.h"
-#include "scenes/mask/MaskToolView.h"
+#include "views/VelkBaseView.h"
 
 namespace velk {
 
-bool FaceMaskEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
-    auto mask = eng::childAtPath(panel.getCat(), "lian/mianmo");
+bool FaceMaskEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at) const {
+    auto mask = eng::childAtPath(context.cat, "lian/mianmo");
     if (!VelkBaseView::getIsClickNode(mask.get(), at)) return true;
-    panel.onPlayEffect("pengzhuang.mp3");
+    context.playEffect("pengzhuang.mp3");
     mask->setOpacity(255);
-    panel.onToolLaid();
+    context.lay();
     return false;
 }
 

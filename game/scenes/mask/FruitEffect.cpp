@@ -5,15 +5,15 @@
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskFruit.h"
-#include "scenes/mask/MaskToolView.h"
+#include "views/VelkBaseView.h"
 
 namespace velk {
 
-bool FruitEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
-    auto tool = panel.getDropNode();
+bool FruitEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at) const {
+    auto tool = context.getTool();
     const auto* fruit = tool ? findFruitByTool(tool->getName()) : nullptr;
     if (!fruit) return true;
-    auto face = eng::child(panel.getCat(), "lian");
+    auto face = eng::child(context.cat, "lian");
     struct Eye {
         const char* slice;
         const FruitSlice& takes;
@@ -24,12 +24,12 @@ bool FruitEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) 
         if (eye.takes.picture.empty() || slice->getOpacity() != 1 ||
             !VelkBaseView::getIsClickNode(slice.get(), at))
             continue;
-        panel.onPlayEffect("pengzhuang.mp3");
-        panel.onCloseEye(true);
+        context.playEffect("pengzhuang.mp3");
+        context.closeEyes(true);
         slice->setTexture(eye.takes.picture);
         slice->setOpacity(255);
         slice->setTag(eye.takes.tag);
-        panel.onToolLaid();
+        context.lay();
         return false;
     }
     return true;

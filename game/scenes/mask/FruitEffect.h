@@ -8,7 +8,7 @@ namespace velk {
 
 class FruitEffect : public MaskToolEffect {
 public:
-    bool onMoved(MaskToolView& panel, const eng::Touch& touch, eng::Vec2 at) const override;
+    bool onMoved(MaskContext& context, const eng::Touch& touch, eng::Vec2 at) const override;
 };
 
 }  // namespace velk

@@ -7,6 +7,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/Node.h"
+
 namespace velk {
 
 struct EarCloseUp {
@@ -19,6 +21,9 @@ struct EarCloseUp {
 
 inline constexpr EarCloseUp kLeftEar{"tishi_Leftershi", "left_kuang", "zuoer", "left_ni", "left_ershi"};
 inline constexpr EarCloseUp kRightEar{"tishi_Rightershi", "right_kuang", "youer", "right_ni", "right_ershi"};
+
+// The marker on an ear still to clean: shown at full opacity, spinning a turn every 0.5 s.
+void startEarMarker(eng::Node& marker);
 
 struct ClawCloseUp {
     std::string_view hint;     // the hand under "Cat" that opens it

@@ -1,24 +1,26 @@
 // What one spa tool does to the cat while the child drags it, and at the drop. The panel runs
-// the effect of the tool in hand on every move, at the tool's working point (where its business
-// end is, worked out from the finger and the dragged picture), and then lets the copy follow the
-// finger unless the effect ended the move. Effects keep no state of their own: what they count
-// lives in the panel, what they change lives in the cat's nodes.
+// the effect of the tool in hand on every move, at the tool's working point, and then lets the
+// copy follow the finger unless the effect ended the move. An effect is given a context: the
+// tool in hand, the groomed cat ("Cat" of the scene's layout) and the spa's work counters below;
+// what it changes lives in the cat's nodes.
 #pragma once
 
-#include "core/Math.h"
-#include "input/Touch.h"
+#include <functional>
+
+#include "views/ToolTable.h"
 
 namespace velk {
 
-class MaskToolView;
+struct MaskWork {
+    static constexpr int kRubsToClean = 10;
 
-class MaskToolEffect {
-public:
-    virtual ~MaskToolEffect() = default;
-    // False ends the move here: the copy does not follow the finger on this event.
-    virtual bool onMoved(MaskToolView& panel, const eng::Touch& touch, eng::Vec2 at) const = 0;
-    // The tool's own part of a drop.
-    virtual void onDropped(MaskToolView&) const {}
+    int earRubCount = 0;   // cotton-bud rubs on ear dirt, shared by both ears
+    int dustRubCount = 0;  // shower hits on the dust
+    // Starts counting clipped claws every frame (starting it again changes nothing).
+    std::function<void()> startClawCounter;
 };
+
+using MaskContext = ToolContext<MaskWork>;
+using MaskToolEffect = ToolEffect<MaskWork>;
 
 }  // namespace velk

@@ -1,23 +1,16 @@
 #include "scenes/mask/MaskToolView.h"
 
-#include <algorithm>
-
 #include "actions/Actions.h"
 #include "app/VelkData.h"
 #include "app/VelkReaderManager.h"
-#include "app/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/VelkLockManager.h"
-#include "nodes/ParticleSystem.h"
-#include "nodes/Sprite.h"
 #include "platform/VelkSoundManager.h"
 #include "scenes/mask/FruitClock.h"
 #include "scenes/mask/MaskCloseUps.h"
-#include "scenes/mask/MaskToolEffect.h"
+#include "scenes/mask/MaskFoam.h"
 #include "scenes/mask/MaskTools.h"
 #include "scenes/mask/MaskView.h"
-#include "views/VelkButtonLayer.h"
-#include "views/VelkEffectLayer.h"
 
 namespace velk {
 namespace {
@@ -25,14 +18,7 @@ namespace {
 namespace act = eng::act;
 
 constexpr float kFade = 0.5f;
-constexpr float kJumpTime = 0.5f;
-constexpr float kJumpHeight = 50.0f;
-constexpr float kPulseStage = 1.5f;
 constexpr int kShampooPage = 2, kShowerPage = 3, kTowelPage = 4, kEarPage = 8, kClawPage = 9;
-
-eng::ActionPtr jumpInPlace() {
-    return act::jumpBy(kJumpTime, {0, 0}, kJumpHeight, 1);
-}
 
 bool hasOpacity(const eng::NodePtr& node, uint8_t opacity) {
     return node->getOpacity() == opacity;
@@ -46,17 +32,19 @@ void hideIfAny(const eng::NodePtr& node) {
 
 std::weak_ptr<MaskToolView> MaskToolView::MaskToolViewInstance;
 
-std::shared_ptr<MaskToolView> MaskToolView::create() {
-    return createView<MaskToolView>();
+std::shared_ptr<MaskToolView> MaskToolView::create(std::weak_ptr<MaskView> scene) {
+    return createView<MaskToolView>([&](MaskToolView& panel) { panel.setScene(std::move(scene)); });
 }
 
 void MaskToolView::onRun() {
-    auto ui = VelkReaderManager::getNodeFromStudio("1_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X);
-    setUINode(ui);
-    addChild(ui);
+    setToolTable(getMaskTools());
+    // The puff box's open and closed states stay as they are when the page comes back after a tap.
+    setKeepVisibility({"mianmo_on", "mianmo_off"});
+    getWork().startClawCounter = [this] { startClawCounter(); };
+    auto ui = openUI({"1_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X});
     setMaxPage(kPages);
     onInitPage(false);
-    stepDone_.assign(STEP_COUNT, false);
+    getSteps().reset(STEP_COUNT);
     auto* locks = VelkLockManager::getInstance();
     for (auto& page : eng::child(ui, "tool")->getChildren())
         for (auto& tool : page->getChildren()) locks->addNodeLock(tool.get());
@@ -77,26 +65,9 @@ void MaskToolView::onExit() {
     MoveToolView::onExit();
 }
 
-MaskView* MaskToolView::getScene() const {
-    return dynamic_cast<MaskView*>(getParent());
-}
-
 eng::NodePtr MaskToolView::getCat() const {
-    if (auto* scene = getScene()) return scene->getCat();
+    if (auto scene = getScene()) return scene->getCat();
     return eng::child(getUINode(), "Cat");
-}
-
-void MaskToolView::onCloseEye(bool closed) {
-    if (auto* scene = getScene()) scene->onCloseEye(closed);
-}
-
-void MaskToolView::washAwayFoam(eng::Node& foam) {
-    foam.runAction(act::sequence(act::scaleTo(kFade, 0), act::removeSelf()));
-}
-
-void MaskToolView::startEarMarker(eng::Node& marker) {
-    marker.setOpacity(255);
-    marker.runAction(act::repeatForever(act::rotateBy(0.5f, 360)));
 }
 
 void MaskToolView::onDecodePage() {
@@ -218,24 +189,9 @@ void MaskToolView::decodePuffBox() {
     }
 }
 
-void MaskToolView::onToolClick(const eng::Touch&) {
-    auto node = getClickNode();
-    if (!node) return;
-    auto* locks = VelkLockManager::getInstance();
-    if (locks->getNodeIsLock(node.get())) {
-        locks->onClickNodeLock(node.get());
-        return;
-    }
-    onStopJumpTool();
-    const auto& name = node->getName();
-    if (const auto* tool = findMaskTool(name); tool && tool->jumpsOnTap) {
-        node->runAction(jumpInPlace());
-        onYingzi(node.get(), true);
-    } else if (name == "mianmo_off") {
-        onOpenPuffBox(*node);
-    } else if (name == "mianmo_on") {
-        onTapOpenBox(*node);
-    }
+void MaskToolView::onOtherToolClick(eng::Node& node) {
+    if (node.getName() == "mianmo_off") onOpenPuffBox(node);
+    if (node.getName() == "mianmo_on") onTapOpenBox(node);
 }
 
 void MaskToolView::onOpenPuffBox(eng::Node& box) {
@@ -266,106 +222,36 @@ void MaskToolView::onTapOpenBox(eng::Node& box) {
     }
 }
 
-const MaskTool* MaskToolView::getToolInHand() const {
-    auto node = getDropNode();
-    return node ? findMaskTool(node->getName()) : nullptr;
-}
-
-bool MaskToolView::onToolDropBegan(const eng::Touch& touch) {
-    moveCount_ = 0;
-    auto node = getClickNode();
-    if (!node || VelkLockManager::getInstance()->getNodeIsLock(node.get())) return false;
-    const auto* tool = findMaskTool(node->getName());
-    if (!tool) return false;
-    if (tool->stopsJump) onStopJumpTool();
-    setDropNode(node);
-    onDropBegin(touch, std::string(tool->copyPicture), false, false);
-    onPickUpExtras(*tool);
-    if (tool->step >= 0) setStepDone(tool->step);
-    return true;
-}
-
-void MaskToolView::onPickUpExtras(const MaskTool& tool) {
-    auto copy = getDropingView();
-    if (!copy) return;
-    if (tool.copyScale > 0) copy->setScale(VelkScreenManager::getScreenSmallScale() * tool.copyScale);
-    if (!tool.particle.file.empty()) {
-        auto particle = eng::ParticleSystem::create(tool.particle.file);
-        auto size = copy->getContentSize();
-        particle->setPosition(size.width * tool.particle.at.x, size.height * tool.particle.at.y);
-        particle->setRotation(tool.particle.rotation);
-        copy->addChild(particle, tool.particle.z);
-    }
-    if (!tool.loopSound.empty())
-        VelkSoundManager::getInstance()->onPlayLoopEffect(std::string(tool.loopSound));
-}
-
-void MaskToolView::onToolDropMoved(const eng::Touch& touch) {
-    if (!getDropNode()) return;
-    ++moveCount_;
-    if (const auto* tool = getToolInHand(); tool && tool->effect) {
-        eng::Vec2 at = touch.getLocation();
-        if (auto copy = getDropingView())
-            at = workingPoint(*tool, at, copy->getContentSize(), copy->getScaleX(), copy->getScaleY());
-        if (!tool->effect->onMoved(*this, touch, at)) return;
-    }
-    onDropMove(touch);
-}
-
-void MaskToolView::onToolLaid() {
-    if (auto copy = getDropingView()) copy->removeFromParent();
-    setDropingView(nullptr);
-    setDropNode(nullptr);
-}
-
-void MaskToolView::onToolDropEnded(const eng::Touch& touch) {
+void MaskToolView::onBeforeDrop() {
     FruitClock::onDropTest(*this);
-    if (!getDropNode()) return;
+}
+
+void MaskToolView::onToolPutDown() {
     scheduleOnce("Update", 0, [this](float dt) { Update(dt); });
     auto* sound = VelkSoundManager::getInstance();
     sound->onRandomEffect();
     sound->onStopLoopEffect("xingxing.mp3");
-    if (const auto* tool = getToolInHand(); tool && tool->effect) tool->effect->onDropped(*this);
-    onCloseEye(false);
-    onDropEnd(touch);
 }
 
 void MaskToolView::onDropEndCallBack(const eng::Touch&) {
     onDropEndViewFlyEffect(true);
 }
 
-void MaskToolView::updateCombStep(int step, const char* group) {
-    const auto& children = eng::childAtPath(getCat(), std::string("zaluan/") + group)->getChildren();
-    if (children.empty()) return;
-    stepDone_.at(static_cast<size_t>(step)) = std::none_of(
-        children.begin(), children.end(), [](const eng::NodePtr& c) { return c->getOpacity() == 255; });
-}
-
 void MaskToolView::Update(float) {
-    updateCombStep(STEP_LEAVES, "shuye");
-    updateCombStep(STEP_MUD, "wuni");
-    if (!std::all_of(stepDone_.begin(), stepDone_.end(), [](bool done) { return done; })) return;
+    auto fur = eng::child(getCat(), "zaluan");
+    getSteps().setDoneWhenNoneShown(STEP_LEAVES, *eng::child(fur, "shuye"));
+    getSteps().setDoneWhenNoneShown(STEP_MUD, *eng::child(fur, "wuni"));
+    if (!getSteps().allDone()) return;
     auto* data = VelkData::getInstance();
     if (!data->getMapMask()) {
         data->setMapMask(true);
         data->setMapMaskFirst(true);
     }
-    auto next = VelkButtonLayer::getInstance()->getNextButton();
-    if (next && !next->isVisible()) Next();
+    ActivitySteps::showNextOnce();
 }
 
 void MaskToolView::Next() {
-    auto* buttons = VelkButtonLayer::getInstance();
-    auto next = buttons->getNextButton();
-    if (!next) return;
-    next->setVisible(true);
-    VelkSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
-    VelkEffectLayer::getInstance()->addParticle("xiaoxing.plist", next.get(), false);
-    if (auto back = buttons->getLastButton()) {
-        float sx = back->getScaleX(), sy = back->getScaleY();
-        back->runAction(act::repeatForever(
-            act::sequence(act::scaleTo(kPulseStage, 0.9f * sx), act::scaleTo(kPulseStage, sy))));
-    }
+    ActivitySteps::onShowNext();
 }
 
 }  // namespace velk

@@ -25,78 +25,80 @@ const FruitEffect kFruit;
 const CottonBudEffect kCottonBud;
 const ClipperEffect kClipper;
 
-constexpr WorkPoint kAtFinger{};
-constexpr CopyParticle kNoParticle{};
+// A fruit for the eyes: laid from page seven, it stops the jumping hint first.
+constexpr MaskTool fruit(std::string_view name, std::string_view picture, bool jumpsOnTap) {
+    return {.name = name,
+            .copyPicture = picture,
+            .step = STEP_FRUIT,
+            .jumpsOnTap = jumpsOnTap,
+            .stopsJump = true,
+            .effect = &kFruit};
+}
 
-// name, copy picture, step, jumps on tap, stops the jumping hint, copy scale, particle, loop, point, effect
 const std::array<MaskTool, 16> kTools = {{
-    {"shuzi", "1hl/4/dh1.png", -1, true, false, 0.8f, kNoParticle, "", {0.5f, 20, 0.5f, -30}, &kComb},
-    {"xifaye1", "1hl/4/shou.png", STEP_SHAMPOO, true, false, 0, kNoParticle, "", kAtFinger, &kShampoo},
-    {"xifaye2", "1hl/4/shou.png", STEP_SHAMPOO, true, false, 0, kNoParticle, "", kAtFinger, &kShampoo},
-    {"pentou",
-     "1hl/4/dh2.png",
-     STEP_SHOWER,
-     true,
-     false,
-     0,
-     {"pentou.plist", -1, {0.25f, 0.7f}, 0},
-     "pentou.mp3",
-     {0.5f, 0, 0.5f, -80},
-     &kShower},
-    {"maojin", "1hl/4/dh4.png", STEP_TOWEL, true, false, 0, kNoParticle, "", {0, 0, 0.5f, 0}, &kTowel},
-    {"chuifengji",
-     "1hl/4/dh3.png",
-     STEP_DRYING,
-     true,
-     false,
-     0,
-     {"chuifengjiyan.plist", 1, {0.1f, 0.5f}, -135},
-     "chuifengji.mp3",
-     {0.5f, 0, 0, 80},
-     &kDryer},
-    {"mianmo", "1hl/4/mianmo.png", STEP_MASK, true, true, 0, kNoParticle, "", kAtFinger, &kFaceMask},
-    {"left_caomei", "1hl/4/shuiguo4.png", STEP_FRUIT, true, true, 0, kNoParticle, "", kAtFinger, &kFruit},
-    {"right_caomei", "1hl/4/shuiguo3.png", STEP_FRUIT, true, true, 0, kNoParticle, "", kAtFinger, &kFruit},
-    {"chengzi", "1hl/4/shuiguo2.png", STEP_FRUIT, true, true, 0, kNoParticle, "", kAtFinger, &kFruit},
-    {"chengzi2", "1hl/4/shuiguo2.png", STEP_FRUIT, false, true, 0, kNoParticle, "", kAtFinger, &kFruit},
-    {"xiangjiao", "1hl/4/shuiguo1.png", STEP_FRUIT, true, true, 0, kNoParticle, "", kAtFinger, &kFruit},
-    {"xiangjiao2", "1hl/4/shuiguo1.png", STEP_FRUIT, false, true, 0, kNoParticle, "", kAtFinger, &kFruit},
-    {"mianbang",
-     "1hl/4/mianbang1.png",
-     STEP_EARS,
-     true,
-     true,
-     0,
-     kNoParticle,
-     "",
-     {0.5f, 20, 0.5f, 0},
-     &kCottonBud},
-    {"zhijiajian", "1hl/4/dh6.png", STEP_CLIPPER, true, true, 0, kNoParticle, "", {0, 0, 0.5f, 0}, &kClipper},
+    {.name = "shuzi",
+     .copyPicture = "1hl/4/dh1.png",
+     .copyScale = 0.8f,
+     .point = {0.5f, 20, 0.5f, -30},
+     .effect = &kComb},
+    {.name = "xifaye1", .copyPicture = "1hl/4/shou.png", .step = STEP_SHAMPOO, .effect = &kShampoo},
+    {.name = "xifaye2", .copyPicture = "1hl/4/shou.png", .step = STEP_SHAMPOO, .effect = &kShampoo},
+    {.name = "pentou",
+     .copyPicture = "1hl/4/dh2.png",
+     .step = STEP_SHOWER,
+     .particle = {"pentou.plist", -1, {0.25f, 0.7f}, 0},
+     .loopSound = "pentou.mp3",
+     .point = {0.5f, 0, 0.5f, -80},
+     .effect = &kShower},
+    {.name = "maojin",
+     .copyPicture = "1hl/4/dh4.png",
+     .step = STEP_TOWEL,
+     .point = {0, 0, 0.5f, 0},
+     .effect = &kTowel},
+    {.name = "chuifengji",
+     .copyPicture = "1hl/4/dh3.png",
+     .step = STEP_DRYING,
+     .particle = {"chuifengjiyan.plist", 1, {0.1f, 0.5f}, -135},
+     .loopSound = "chuifengji.mp3",
+     .point = {0.5f, 0, 0, 80},
+     .effect = &kDryer},
+    {.name = "mianmo",
+     .copyPicture = "1hl/4/mianmo.png",
+     .step = STEP_MASK,
+     .stopsJump = true,
+     .effect = &kFaceMask},
+    fruit("left_caomei", "1hl/4/shuiguo4.png", true),
+    fruit("right_caomei", "1hl/4/shuiguo3.png", true),
+    fruit("chengzi", "1hl/4/shuiguo2.png", true),
+    fruit("chengzi2", "1hl/4/shuiguo2.png", false),
+    fruit("xiangjiao", "1hl/4/shuiguo1.png", true),
+    fruit("xiangjiao2", "1hl/4/shuiguo1.png", false),
+    {.name = "mianbang",
+     .copyPicture = "1hl/4/mianbang1.png",
+     .step = STEP_EARS,
+     .stopsJump = true,
+     .point = {0.5f, 20, 0.5f, 0},
+     .effect = &kCottonBud},
+    {.name = "zhijiajian",
+     .copyPicture = "1hl/4/dh6.png",
+     .step = STEP_CLIPPER,
+     .stopsJump = true,
+     .point = {0, 0, 0.5f, 0},
+     .effect = &kClipper},
     // The puff does nothing while it moves: its sparkle and its sound follow the copy.
-    {"mianmopu",
-     "1hl/4/dh7.png",
-     STEP_PUFF,
-     true,
-     true,
-     0.8f,
-     {"xingguang.plist", -1, {0.5f, 0.8f}, 0},
-     "xingxing.mp3",
-     kAtFinger,
-     nullptr},
+    {.name = "mianmopu",
+     .copyPicture = "1hl/4/dh7.png",
+     .step = STEP_PUFF,
+     .stopsJump = true,
+     .copyScale = 0.8f,
+     .particle = {"xingguang.plist", -1, {0.5f, 0.8f}, 0},
+     .loopSound = "xingxing.mp3"},
 }};
 
 }  // namespace
 
-const MaskTool* findMaskTool(std::string_view name) {
-    for (const auto& tool : kTools)
-        if (tool.name == name) return &tool;
-    return nullptr;
-}
-
-eng::Vec2 workingPoint(const MaskTool& tool, eng::Vec2 finger, eng::Size size, float sx, float sy) {
-    const auto& p = tool.point;
-    return {finger.x - (size.width * p.fromLeft - p.inX) * sx,
-            finger.y + (size.height * p.fromBottom + p.upY) * sy};
+std::span<const MaskTool> getMaskTools() {
+    return kTools;
 }
 
 }  // namespace velk

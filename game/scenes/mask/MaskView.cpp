@@ -1,10 +1,8 @@
 #include "scenes/mask/MaskView.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "actions/Actions.h"
-#include "app/VelkBgLayer.h"
 #include "app/VelkData.h"
 #include "app/VelkLocalManager.h"
 #include "app/VelkReaderManager.h"
@@ -17,7 +15,7 @@
 #include "scenes/mask/MaskCloseUps.h"
 #include "scenes/mask/MaskFruit.h"
 #include "scenes/mask/MaskToolView.h"
-#include "views/RandomDraw.h"
+#include "views/Pulse.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk {
@@ -26,11 +24,7 @@ namespace {
 namespace act = eng::act;
 
 constexpr float kFade = 0.5f;
-constexpr float kPulseStage = 1.5f;
 constexpr float kTitleTurn = 2.0f;
-constexpr float kEyesOpen = 2.0f;
-constexpr float kEyesShut = 0.1f;
-constexpr float kIdlePause = 5.0f;
 constexpr float kChoiceSlide = 100.0f;
 constexpr float kSliceDrop = 200.0f;
 
@@ -44,18 +38,6 @@ bool hits(const eng::NodePtr& node, eng::Vec2 at) {
     return VelkBaseView::getIsClickNode(node.get(), at);
 }
 
-// Head and tail sway now and then: each round a coin decides whether this one moves.
-eng::ActionPtr sway(eng::Node& part, float degrees, float stepTime) {
-    eng::Node* p = &part;
-    return act::repeatForever(act::sequence(act::call([p, degrees, stepTime] {
-                                                if (randomBelow(2) != 1) return;
-                                                p->runAction(act::sequence(act::rotateTo(stepTime, -degrees),
-                                                                           act::rotateTo(stepTime, degrees),
-                                                                           act::rotateTo(stepTime, 0)));
-                                            }),
-                                            act::delay(kIdlePause)));
-}
-
 }  // namespace
 
 std::weak_ptr<MaskView> MaskView::MaskViewInstance;
@@ -66,16 +48,11 @@ std::shared_ptr<MaskView> MaskView::create() {
 
 void MaskView::onRun() {
     MaskViewInstance = std::static_pointer_cast<MaskView>(self());
-    auto ui = VelkReaderManager::getNodeFromStudio("1.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL);
-    setUINode(ui);
-    addChild(ui);
+    openScreen({"1_bj.csb", ALIGN_CENTER, SCALE_BIG}, {"1.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL});
     auto arrows =
         VelkReaderManager::getActionNodeFromStudio("Next.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL, true);
     arrowsNode_ = arrows;
     addChild(arrows, kArrowsZ);
-    auto bg = VelkReaderManager::getNodeFromStudio("1_bj.csb", ALIGN_CENTER, SCALE_BIG);
-    setUIBgNode(bg);
-    VelkBgLayer::getInstance()->setBgNode(bg);
 
     for (auto& cat : getChoiceCats()) {
         int tag = cat->getTag();
@@ -147,32 +124,17 @@ void MaskView::onXuanCatInit() {
 }
 
 void MaskView::startArrowPulse(eng::Node& arrow, float secondStage) {
-    float sx = arrow.getScaleX(), sy = arrow.getScaleY();
-    arrow.runAction(act::repeatForever(
-        act::sequence(act::scaleTo(kPulseStage, 0.9f * sx), act::scaleTo(kPulseStage, secondStage * sy))));
+    arrow.runAction(pulse(arrow, 0.9f, secondStage));
 }
 
 void MaskView::onCatAction(const eng::NodePtr& cat) {
     cat->stopAllActions();
     auto head = eng::child(cat, "CatTou");
-    head->runAction(sway(*head, 3, 0.5f));
+    head->runAction(CatActor::sway(*head, 3, 0.5f));
     auto tail = eng::child(cat, "CatWeiBa");
-    tail->runAction(sway(*tail, 5, 0.2f));
-    startBlink(eng::child(head, "CatBiYan"), eng::child(head, "CatEye"));
-}
-
-// Each call starts one more cycle on the scene; earlier ones keep running.
-void MaskView::startBlink(const eng::NodePtr& closed, const eng::NodePtr& open) {
-    std::weak_ptr<eng::Node> weakClosed = closed, weakOpen = open;
-    auto show = [weakClosed, weakOpen](bool shut) {
-        if (auto c = weakClosed.lock()) c->setVisible(shut);
-        if (auto o = weakOpen.lock()) o->setVisible(!shut);
-    };
-    runAction(act::repeatForever(act::sequence(act::call([this, show] {
-                                                   if (!eyesClosed_) show(false);
-                                               }),
-                                               act::delay(kEyesOpen), act::call([show] { show(true); }),
-                                               act::delay(kEyesShut))));
+    tail->runAction(CatActor::sway(*tail, 5, 0.2f));
+    // The scene runs the blink, a new cycle at every call while earlier ones keep running.
+    actor_.startBlink(*this, {eng::child(head, "CatBiYan"), eng::child(head, "CatEye")});
 }
 
 bool MaskView::onTouchBegan(const eng::Touch& touch) {
@@ -310,7 +272,8 @@ std::optional<bool> MaskView::onChooseCat(eng::Vec2 at) {
             body->setTag(t);
             cat->runAction(act::fadeTo(kFade, 255));
             eng::child(getUINode(), "dengzi2_8")->setVisible(false);
-            if (auto panel = MaskToolView::create()) addChild(panel);
+            if (auto panel = MaskToolView::create(std::static_pointer_cast<MaskView>(self())))
+                addChild(panel);
             return true;
         }
     }
@@ -346,16 +309,17 @@ void MaskView::onCatInit() {
     onEye();
 }
 
-void MaskView::onEye() {
+CatEyes MaskView::getFaceEyes() const {
     auto lian = eng::child(getCat(), "lian");
-    startBlink(eng::child(lian, "biyan"), eng::findChild(lian, "yanjing"));
+    return {eng::child(lian, "biyan"), eng::findChild(lian, "yanjing")};
+}
+
+void MaskView::onEye() {
+    actor_.startBlink(*this, getFaceEyes());
 }
 
 void MaskView::onCloseEye(bool closed) {
-    auto lian = eng::child(getCat(), "lian");
-    eng::child(lian, "biyan")->setVisible(closed);
-    if (auto open = eng::findChild(lian, "yanjing")) open->setVisible(!closed);
-    eyesClosed_ = closed;
+    actor_.closeEyes(getFaceEyes(), closed);
 }
 
 int MaskView::getCatNumber() const {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+#include "views/CatActor.h"
 #include "views/VelkBaseView.h"
 
 namespace velk {
@@ -63,7 +64,7 @@ public:
     void scheduleUpdate(float dt);
 
     eng::NodePtr getCat() const;
-    bool getEyesClosed() const { return eyesClosed_; }
+    bool getEyesClosed() const { return actor_.getEyesClosed(); }
     // The fruit clock has run out, so the slices can be taken off. Its two flags move together.
     bool getFruitTimeUp() const { return fruitTimeUp_ && fruitTimeUp2_; }
     void setFruitTimeUp(bool up) { fruitTimeUp_ = fruitTimeUp2_ = up; }
@@ -79,7 +80,6 @@ private:
     eng::NodePtr getChoiceCat(int tag) const;
     static bool isCatLocked(int cat);
     static void startArrowPulse(eng::Node& arrow, float secondStage);
-    void startBlink(const eng::NodePtr& closed, const eng::NodePtr& open);
     bool onArrow(int step);
     void slideChoiceCatAway(eng::Node& cat, float dx);
     void bringChoiceCatIn(const eng::NodePtr& cat);
@@ -92,8 +92,11 @@ private:
     void onEarTapped(const EarCloseUp& ear, bool alsoByLayoutHint, eng::Vec2 at);
     void onCloseUpsTapped(eng::Vec2 at);
     int getCatNumber() const;
+    // The groomed cat's eyes: "lian"/"biyan" closed, "lian"/"yanjing" open where the layout has it.
+    CatEyes getFaceEyes() const;
 
-    bool eyesClosed_ = false;
+    // Every cat of the scene blinks through it: while the tools hold the eyes shut, none opens.
+    CatActor actor_;
     bool fruitTimeUp_ = false;
     bool fruitTimeUp2_ = false;
     eng::Vec2 leftSliceHome_;

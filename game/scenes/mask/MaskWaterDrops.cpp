@@ -1,12 +1,10 @@
 #include "scenes/mask/MaskWaterDrops.h"
 
-#include <cstdlib>
-
 #include "actions/Actions.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
-#include "scenes/mask/MaskToolView.h"
 #include "views/RandomDraw.h"
+#include "views/VelkBaseView.h"
 
 namespace velk {
 namespace {
@@ -42,13 +40,13 @@ void MaskWaterDrops::wet(const eng::NodePtr& drops, eng::Vec2 at) {
     }
 }
 
-void MaskWaterDrops::dry(MaskToolView& panel, eng::Vec2 at, bool sound) {
-    auto children = eng::child(panel.getCat(), "shuizhu")->getChildren();
+void MaskWaterDrops::dry(MaskContext& context, eng::Vec2 at, bool sound) {
+    auto children = eng::child(context.cat, "shuizhu")->getChildren();
     for (auto& drop : children) {
         if (drop->getOpacity() != 255 || !VelkBaseView::getIsClickNode(drop.get(), at)) continue;
         drop->setOpacity(254);
         drop->runAction(act::fadeTo(kFade, 1));
-        if (sound) panel.onPlayEffect("shua.mp3");
+        if (sound) context.playEffect("shua.mp3");
         if (drop->getName() == kFaceDrop) drop->removeAllChildren();
     }
 }

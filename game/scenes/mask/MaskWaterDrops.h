@@ -6,10 +6,9 @@
 
 #include "core/Math.h"
 #include "core/Node.h"
+#include "scenes/mask/MaskToolEffect.h"
 
 namespace velk {
-
-class MaskToolView;
 
 class MaskWaterDrops {
 public:
@@ -18,7 +17,7 @@ public:
     // Every dry drop under `at` (opacity below 2) is wetted; a drop already wet stays as it is.
     static void wet(const eng::NodePtr& drops, eng::Vec2 at);
     // Every fully shown drop under `at` fades away; with `sound` the panel's throttled rub sound.
-    static void dry(MaskToolView& panel, eng::Vec2 at, bool sound);
+    static void dry(MaskContext& context, eng::Vec2 at, bool sound);
 };
 
 }  // namespace velk

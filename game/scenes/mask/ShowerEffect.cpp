@@ -2,33 +2,34 @@
 
 #include "layout/NodeLookup.h"
 #include "platform/VelkSoundManager.h"
-#include "scenes/mask/MaskToolView.h"
+#include "scenes/mask/MaskFoam.h"
 #include "scenes/mask/MaskWaterDrops.h"
+#include "views/VelkBaseView.h"
 
 namespace velk {
 
-bool ShowerEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
-    panel.onCloseEye(true);
-    auto cat = panel.getCat();
+bool ShowerEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at) const {
+    context.closeEyes(true);
+    const auto& cat = context.cat;
     auto dust = eng::childAtPath(cat, "zaluan/hui");
     if (VelkBaseView::getIsClickNode(dust.get(), at)) {
-        int hits = panel.getDustRubCount() + 1;
-        if (hits == MaskToolView::kRubsToClean) {
+        int hits = context.work.dustRubCount + 1;
+        if (hits == MaskWork::kRubsToClean) {
             hits = 0;
             dust->setOpacity(1);
         }
-        panel.setDustRubCount(hits);
+        context.work.dustRubCount = hits;
     }
     auto foam = eng::child(cat, "paopao")->getChildren();
     for (auto& bubble : foam)
         if (bubble->getName() != "paopao" && VelkBaseView::getIsClickNode(bubble.get(), at))
-            MaskToolView::washAwayFoam(*bubble);
+            washAwayFoam(*bubble);
     MaskWaterDrops::wet(eng::child(cat, "shuizhu"), at);
     return true;
 }
 
-void ShowerEffect::onDropped(MaskToolView& panel) const {
-    panel.onCloseEye(false);
+void ShowerEffect::onDropped(MaskContext& context) const {
+    context.closeEyes(false);
     VelkSoundManager::getInstance()->onStopLoopEffect("pentou.mp3");
 }
 

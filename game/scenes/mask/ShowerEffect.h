@@ -8,8 +8,8 @@ namespace velk {
 
 class ShowerEffect : public MaskToolEffect {
 public:
-    bool onMoved(MaskToolView& panel, const eng::Touch& touch, eng::Vec2 at) const override;
-    void onDropped(MaskToolView& panel) const override;
+    bool onMoved(MaskContext& context, const eng::Touch& touch, eng::Vec2 at) const override;
+    void onDropped(MaskContext& context) const override;
 };
 
 }  // namespace velk

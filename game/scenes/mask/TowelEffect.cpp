@@ -1,18 +1,17 @@
 #include "scenes/mask/TowelEffect.h"
 
-#include "scenes/mask/MaskToolView.h"
 #include "scenes/mask/MaskWaterDrops.h"
 
 namespace velk {
 
-bool TowelEffect::onMoved(MaskToolView& panel, const eng::Touch&, eng::Vec2 at) const {
-    panel.onCloseEye(true);
-    MaskWaterDrops::dry(panel, at, true);
+bool TowelEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at) const {
+    context.closeEyes(true);
+    MaskWaterDrops::dry(context, at, true);
     return true;
 }
 
-void TowelEffect::onDropped(MaskToolView& panel) const {
-    panel.onCloseEye(false);
+void TowelEffect::onDropped(MaskContext& context) const {
+    context.closeEyes(false);
 }
 
 }  // namespace velk

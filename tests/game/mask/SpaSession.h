@@ -67,11 +67,11 @@ public:
     void workAt(eng::Vec2 target, int moves) {
         auto p = panel();
         auto copy = p->getDropingView();
-        const MaskTool* inHand = p->getDropNode() ? findMaskTool(p->getDropNode()->getName()) : nullptr;
+        const MaskTool* inHand = p->getToolInHand();
         eng::Vec2 offset;
         if (copy && inHand)
-            offset =
-                workingPoint(*inHand, {0, 0}, copy->getContentSize(), copy->getScaleX(), copy->getScaleY());
+            offset = workingPoint(inHand->point, {0, 0}, copy->getContentSize(), copy->getScaleX(),
+                                  copy->getScaleY());
         for (int i = 0; i < moves; ++i) {
             finger = target - offset + eng::Vec2{i % 2 ? 1.0f : 0.0f, 0};
             game.touchMove(finger);

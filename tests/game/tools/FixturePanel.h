@@ -42,6 +42,8 @@ public:
 
     void onRun() override {
         setName("panel");
+        // A fish column, as the feeding panel has them: in child order, its bone never picked.
+        setPickGroups({{"yu", false, {"yugu", "tishi_62", "panzi"}}});
         auto ui = VelkReaderManager::getNodeFromStudio("toolpanel.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X);
         setUINode(ui);
         addChild(ui);

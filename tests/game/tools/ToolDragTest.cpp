@@ -190,6 +190,25 @@ TEST_F(ToolPanelTest, StoppingHintsPutsToolsBackHome) {
     EXPECT_TRUE(shadow->isVisible());
 }
 
+TEST_F(ToolPanelTest, APanelsOwnPartsKeepTheirStateWhenItsPageComesBack) {
+    boot();
+    auto page = tool("tool/tool1");
+    auto lid = tool("tool/tool1/gaizi"), star = tool("tool/tool1/xing");
+    panel->setKeepVisibility({"gaizi"});
+    panel->setBoxShadows({{"tool/tool1/gaizi", "tool/tool1/xing"}});
+    for (const auto& box : {true, false}) {
+        SCOPED_TRACE(box ? "box shown" : "box hidden");
+        lid->setVisible(box);
+        star->setVisible(!box);
+        tool("tool/tool1/pen")->setVisible(false);
+        panel->onYingzi(tool("tool/tool1/shuazi").get(), true);
+        game->step(0.5f);
+        EXPECT_TRUE(tool("tool/tool1/pen")->isVisible()) << "the rest of the page comes back";
+        EXPECT_EQ(lid->isVisible(), box) << "a part the panel keeps stays as it was";
+        EXPECT_EQ(star->isVisible(), box) << "the box's shadow follows the box";
+    }
+}
+
 TEST_F(ToolPanelTest, ShadowsAfterAToolIsUsedInPlace) {
     boot();
     auto page = tool("tool/tool1");
