@@ -27,6 +27,14 @@ eng::NodePtr pickIn(const eng::Node& group, bool topMostFirst, const std::vector
     return nullptr;
 }
 
+// A shadow marks where its tool sits: it comes back only while a tool of its tag is shown there,
+// not while that tool is out of the panel (laid on the cat, or on its way home).
+bool hasShownTool(const eng::Node& page, int tag) {
+    for (auto& child : page.getChildren())
+        if (child->getTag() == tag && child->getName() != "yingzi" && child->isVisible()) return true;
+    return false;
+}
+
 int truncatedDistance(float from, float to) {
     return std::abs(static_cast<int>(to - from));
 }
@@ -120,7 +128,8 @@ void ToolView::onStopJumpTool() {
             for (const auto& record : toolPositions_) {
                 if (record.tag != tool->getTag()) continue;
                 if (record.name == tool->getName()) tool->setPosition(record.position);
-                if (tool->getName() == "yingzi") tool->setVisible(true);
+                if (tool->getName() == "yingzi" && hasShownTool(*page, tool->getTag()))
+                    tool->setVisible(true);
             }
         }
     }

@@ -51,7 +51,8 @@ public:
 
     // Plays `file` unless another throttled sound played within the last half second.
     void onPlayEffect(const std::string& file);
-    // Stops every tool's hint animation and puts it back on its recorded home.
+    // Stops every tool's hint animation and puts it back on its recorded home; the shadows of the
+    // tools shown come back with them.
     void onStopJumpTool();
 
     // The decorations of a page, never picked; a group of tools like a page's uses them too.

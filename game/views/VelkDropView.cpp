@@ -41,6 +41,10 @@ void VelkDropView::setShadowsVisible(const eng::Node& parent, int tag, bool visi
         if (child->getName() == kShadow && child->getTag() == tag) child->setVisible(visible);
 }
 
+void VelkDropView::setToolShadowVisible(const eng::Node& tool, bool visible) {
+    if (auto* page = tool.getParent()) setShadowsVisible(*page, tool.getTag(), visible);
+}
+
 void VelkDropView::onDropBegin(const eng::Touch& touch, const std::string& picture, bool keepSourceVisible,
                                bool withTrail) {
     auto source = getDropNode();

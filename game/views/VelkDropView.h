@@ -62,6 +62,9 @@ public:
     void onYingzi(eng::Node* tool, bool delayedReShow);
 
     std::shared_ptr<eng::MotionStreak> getStreak() const { return streak_.lock(); }
+    // The shadows beside `tool` (its page's "yingzi" children with its tag) shown or hidden, for
+    // a tool that comes back to the panel from elsewhere.
+    static void setToolShadowVisible(const eng::Node& tool, bool visible);
 
     // A shadow, shown after a page comes back while its box (both paths under the UI node) is
     // there and shown, hidden otherwise.

@@ -342,6 +342,7 @@ void MaskView::onSliceTapped(eng::Node& slice, eng::Vec2 home) {
     auto icon = eng::child(page, name);
     icon->setScale(0);
     icon->setVisible(true);
+    VelkDropView::setToolShadowVisible(*icon, true);
     icon->runAction(act::scaleTo(kFade, 1));
 }
 
@@ -384,11 +385,14 @@ void MaskView::scheduleUpdate(float) {
     setFruitTimeUp(false);
     if (auto panel = MaskToolView::MaskToolViewInstance.lock()) panel->onCloseEye(false);
     eng::child(lian, "mianmo")
-        ->runAction(
-            act::sequence(act::fadeTo(kFade, 1), act::call([] {
-                              if (auto panel = MaskToolView::MaskToolViewInstance.lock())
-                                  eng::childAtPath(panel->getUINode(), "tool/tool6/mianmo")->setVisible(true);
-                          })));
+        ->runAction(act::sequence(act::fadeTo(kFade, 1), act::call([] {
+                                      if (auto panel = MaskToolView::MaskToolViewInstance.lock()) {
+                                          auto mask =
+                                              eng::childAtPath(panel->getUINode(), "tool/tool6/mianmo");
+                                          mask->setVisible(true);
+                                          VelkDropView::setToolShadowVisible(*mask, true);
+                                      }
+                                  })));
 }
 
 }  // namespace velk

@@ -183,6 +183,31 @@ TEST(SpaEffectsTest, TappedSlicesGiveTheirFruitBackAndTheMaskComesOffAfterBoth) 
     EXPECT_TRUE(spa.tool("tool/tool6/mianmo")->isVisible()) << "the mask is back in the panel";
 }
 
+TEST(SpaEffectsTest, ALaidFruitLeavesNoShadowInItsSlotUntilItComesBack) {
+    SpaSession spa;
+    spa.chooseCat(1);
+    turnTo(spa, 7);
+    auto shadowOf = [&](const char* name) {
+        auto fruit = spa.tool(std::string("tool/tool7/") + name);
+        for (auto& c : fruit->getParent()->getChildren())
+            if (c->getName() == "yingzi" && c->getTag() == fruit->getTag()) return c;
+        ADD_FAILURE() << "no shadow of " << name;
+        return eng::Node::create();
+    };
+    layBothSlices(spa);  // picking the second strawberry up stops the jumping hints
+    EXPECT_FALSE(shadowOf("left_caomei")->isVisible());
+    EXPECT_FALSE(shadowOf("right_caomei")->isVisible());
+    turnTo(spa, 6);
+    turnTo(spa, 7);
+    EXPECT_FALSE(shadowOf("left_caomei")->isVisible()) << "a page change keeps the empty slot clear";
+
+    spa.game.step(2.1f);
+    spa.tapNode(spa.cat("lian/shuiguoleft"));
+    spa.game.step(0.6f);
+    EXPECT_TRUE(spa.tool("tool/tool7/left_caomei")->isVisible());
+    EXPECT_TRUE(shadowOf("left_caomei")->isVisible()) << "the strawberry comes back with its shadow";
+}
+
 TEST(SpaEffectsTest, EarRubsCarryOverAndAnEarIsCleanOnlyAtADropAfterItsDirtHasGone) {
     SpaSession spa;
     spa.chooseCat(1);

@@ -190,6 +190,21 @@ TEST_F(ToolPanelTest, StoppingHintsPutsToolsBackHome) {
     EXPECT_TRUE(shadow->isVisible());
 }
 
+TEST_F(ToolPanelTest, AShadowStaysHiddenWhileItsToolIsOutOfThePanel) {
+    boot();
+    auto page = tool("tool/tool1");
+    tool("tool/tool1/shuazi")->setVisible(false);  // laid somewhere, away from its place
+    for (int tag : {1, 2}) shadowOf(*page, tag)->setVisible(false);
+
+    panel->onStopJumpTool();
+    EXPECT_FALSE(shadowOf(*page, 1)->isVisible()) << "no grey shadow in an empty slot";
+    EXPECT_TRUE(shadowOf(*page, 2)->isVisible()) << "a tool in its place gets its shadow back";
+
+    tool("tool/tool1/shuazi")->setVisible(true);
+    VelkDropView::setToolShadowVisible(*tool("tool/tool1/shuazi"), true);
+    EXPECT_TRUE(shadowOf(*page, 1)->isVisible()) << "a tool brought back brings its shadow";
+}
+
 TEST_F(ToolPanelTest, APanelsOwnPartsKeepTheirStateWhenItsPageComesBack) {
     boot();
     auto page = tool("tool/tool1");
