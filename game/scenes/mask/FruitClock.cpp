@@ -15,8 +15,8 @@ namespace act = eng::act;
 
 constexpr const char* kTick = "shizhong.mp3";
 
-void timeIsUp() {
-    auto scene = MaskView::MaskViewInstance.lock();
+void timeIsUp(const std::weak_ptr<MaskView>& weakScene) {
+    auto scene = weakScene.lock();
     if (!scene) return;
     scene->ClickHint(eng::findChild(scene->getCat(), "tishi1").get());
     scene->setFruitTimeUp(true);
@@ -36,15 +36,16 @@ void FruitClock::onDropTest(MaskToolView& panel) {
     hand->stopAllActions();
     clock->setVisible(true);
     std::weak_ptr<eng::Node> weakClock = clock, weakHand = hand;
+    std::weak_ptr<MaskView> scene = panel.getScene();
     // The tick is stopped twice: a restart during the turn leaves one loop more to stop.
-    auto shrink = act::call([weakClock] {
+    auto shrink = act::call([weakClock, scene] {
         auto* sound = VelkSoundManager::getInstance();
         sound->onStopLoopEffect(kTick);
         if (auto c = weakClock.lock())
-            c->runAction(act::sequence(act::scaleTo(kGrow, 0), act::call([weakClock] {
+            c->runAction(act::sequence(act::scaleTo(kGrow, 0), act::call([weakClock, scene] {
                                            if (auto c = weakClock.lock()) c->setVisible(false);
                                            VelkSoundManager::getInstance()->onStopLoopEffect(kTick);
-                                           timeIsUp();
+                                           timeIsUp(scene);
                                        })));
     });
     clock->runAction(act::sequence(act::scaleTo(kGrow, 1), act::call([weakHand, shrink] {
