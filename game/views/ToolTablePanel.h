@@ -1,7 +1,8 @@
 // A tool panel run from its table (ToolTable.h): the panel of an activity names its scene type,
 // its work counters and its table, and gets the generic run of every tool panel:
 // - picking up: a locked tool or a node not in the table is not picked up; otherwise the moves
-//   are counted from 0, the copy is made with its extras and the tool's step is marked done;
+//   are counted from 0, the copy is made with its extras (and the panel's own, onToolPickedUp)
+//   and the tool's step is marked done;
 // - each move: the tool's effect at its working point, then the copy follows the finger unless
 //   the effect ended the move;
 // - the drop: onBeforeDrop (always), then with a tool in hand onToolPutDown, the effect's drop
@@ -71,8 +72,10 @@ public:
         if (tool->stopsJump) onStopJumpTool();
         setDropNode(node);
         onDropBegin(touch, std::string(tool->copyPicture), false, false);
-        if (auto copy = getDropingView())
+        if (auto copy = getDropingView()) {
             addCopyExtras(*copy, tool->copyScale, tool->particle, tool->loopSound);
+            onToolPickedUp(*tool, *copy);
+        }
         if (tool->step >= 0) steps_.setStepDone(tool->step);
         return true;
     }
@@ -121,6 +124,9 @@ public:
     }
 
 protected:
+    // A tool was picked up and its copy made with the table's extras: a panel's own extras (a
+    // turned copy, a brush tip on it).
+    virtual void onToolPickedUp(const Tool&, eng::Sprite&) {}
     // Every lift of the finger, with or without a tool in hand.
     virtual void onBeforeDrop() {}
     // A tool in hand is put down, before its effect's part of the drop.

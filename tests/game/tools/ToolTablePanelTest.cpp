@@ -74,6 +74,10 @@ public:
         getSteps().reset(3);
     }
     void onDropEndCallBack(const eng::Touch&) override { onDropEndViewFlyEffect(false); }
+    void onToolPickedUp(const Tool& tool, eng::Sprite& copy) override {
+        calls.push_back("pickedUp:" + std::string(tool.name));
+        copy.setRotation(-45);
+    }
     void onBeforeDrop() override { calls.push_back("beforeDrop"); }
     void onToolPutDown() override { calls.push_back("putDown"); }
     void onOtherToolClick(eng::Node& node) override { calls.push_back("other:" + node.getName()); }
@@ -132,6 +136,8 @@ TEST_F(ToolTablePanelTest, APickUpMakesTheCopyWithItsExtrasAndMarksTheStep) {
     EXPECT_TRUE(panel->getSteps().isStepDone(1));
     EXPECT_FALSE(panel->getSteps().isStepDone(0));
     EXPECT_EQ(panel->getMoveCount(), 0);
+    EXPECT_EQ(panel->calls, std::vector<std::string>{"pickedUp:shuazi"});
+    EXPECT_FLOAT_EQ(copy->getRotation(), -45) << "the panel's own extra on the copy";
 }
 
 TEST_F(ToolTablePanelTest, LockedToolsAndNodesOutsideTheTableStayPut) {
@@ -170,7 +176,7 @@ TEST_F(ToolTablePanelTest, TheEffectWorksAtTheWorkingPointWithTheSceneAndHasItsS
     game->touchUp(finger);
     game->frames(1);
     EXPECT_EQ(work.drops, 1);
-    EXPECT_EQ(panel->calls, (std::vector<std::string>{"beforeDrop", "putDown"}));
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"pickedUp:shuzi", "beforeDrop", "putDown"}));
     EXPECT_EQ(scene->eyes.back(), false) << "the eyes open at the drop";
     game->step(VelkDropView::kFlyBackTime);
     EXPECT_FALSE(panel->getDropingView()) << "the copy flew home";
@@ -186,7 +192,8 @@ TEST_F(ToolTablePanelTest, AToolLaidDuringTheMoveLeavesNothingToDrop) {
     EXPECT_FALSE(eng::findPath(panel->getUINode(), "tool/tool1/shuazi")->isVisible()) << "the tool stays out";
     game->touchUp(finger);
     game->frames(1);
-    EXPECT_EQ(panel->calls, std::vector<std::string>{"beforeDrop"}) << "a lift with nothing in hand";
+    EXPECT_EQ(panel->calls, (std::vector<std::string>{"pickedUp:shuazi", "beforeDrop"}))
+        << "a lift with nothing in hand";
     EXPECT_EQ(panel->getWork().drops, 0);
 }
 
