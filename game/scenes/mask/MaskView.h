@@ -7,8 +7,9 @@
 // are gone.
 //
 // Opacity is state here: 1 is "switched off but still touchable", 254 "just taken, fading", 255
-// "fully shown"; the code compares these exact values. The panel reaches the live scene through
-// MaskViewInstance, which only watches it.
+// "fully shown"; the code compares these exact values. The scene hands itself to the panel when
+// it makes it, and the panel keeps a weak link; MaskViewInstance, which only watches the scene,
+// stays the entry from outside.
 #pragma once
 
 #include <array>
