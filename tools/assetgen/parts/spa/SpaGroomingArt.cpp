@@ -1,4 +1,4 @@
-#include "parts/spa/SpaGrooming.h"
+#include "parts/spa/SpaGroomingArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "pack/Random.h"
+#include "paint/Cat.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Lettering.h"
 #include "paint/Shapes.h"
-#include "parts/spa/SpaCat.h"
 #include "parts/spa/SpaGeometry.h"
 
 namespace assetgen::spa::grooming {
@@ -44,12 +45,10 @@ void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int points, R
 }
 
 void radialFill(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
-    inner.addStop(g, 0);
-    outer.addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r)
+        .stop(0, inner)
+        .stop(1, outer)
+        .fillPreserve(cr);
 }
 
 void grit(cairo_t* cr, double cx, double cy, double rx, double ry, int count, double size, const Rgb& colour,
@@ -128,13 +127,11 @@ Canvas dust() {
         const double a = random.between(0, 2 * M_PI), d = std::sqrt(random.unit());
         const double x = 170 + std::cos(a) * 140 * d, y = 155 + std::sin(a) * 125 * d;
         const double r = random.between(18, 40);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.42, 0.38, 0.34);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.45, 0.42, 0.38, 0);
-        cairo_set_source(cr, g);
         shape::circle(cr, x, y, r);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        Gradient::radial(x, y, 0, x, y, r)
+            .stop(0, 0.45, 0.42, 0.38, 0.34)
+            .stop(1, 0.45, 0.42, 0.38, 0)
+            .fill(cr);
     }
     grit(cr, 170, 155, 140, 125, 70, 3.5, Rgb::hex(0x5E5750, 0.65), random);
     // A few fluffy balls of dust, the kind that collect under a sofa.
@@ -183,13 +180,11 @@ Canvas foam(const Rgb& tint, unsigned seed) {
         const double r = random.between(11, 24);
         const double x = random.between(30, 120), y = random.between(30, 100);
         shape::circle(cr, x, y, r);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.85);
-        tint.lighter(0.45).withAlpha(0.9).addStop(g, 0.8);
-        tint.withAlpha(0.95).addStop(g, 1);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        Gradient::radial(x, y, r * 0.2, x, y, r)
+            .stop(0, 1, 1, 1, 0.85)
+            .stop(0.8, tint.lighter(0.45).withAlpha(0.9))
+            .stop(1, tint.withAlpha(0.95))
+            .fillPreserve(cr);
         tint.darker(0.15).withAlpha(0.6).use(cr);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
@@ -266,13 +261,11 @@ Canvas faceMask() {
     shape::softShadow(cr, sheet, 0, 4, 5, 0.2);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     sheet();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kMaskH);
-    Rgb::hex(0xD4FAE4).addStop(g, 0);
-    Rgb::hex(0xA6EBC6).addStop(g, 0.6);
-    Rgb::hex(0x86DDB0).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::linear(0, 0, 0, kMaskH)
+        .stop(0, Rgb::hex(0xD4FAE4))
+        .stop(0.6, Rgb::hex(0xA6EBC6))
+        .stop(1, Rgb::hex(0x86DDB0))
+        .fillPreserve(cr);
     Rgb::hex(0x52B98A).use(cr);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -355,13 +348,11 @@ Canvas slice(Fruit fruit) {
             berry(1.0);
             shape::fillOutlined(cr, Rgb::hex(0xF03E4A), Rgb::hex(0xC21F2C), 3);
             berry(0.84);
-            cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 52);
-            Rgb::hex(0xFFE0E4).addStop(g, 0);
-            Rgb::hex(0xFF8C99).addStop(g, 0.7);
-            Rgb::hex(0xF5505E).addStop(g, 1);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
+            Gradient::radial(0, 0, 4, 0, 0, 52)
+                .stop(0, Rgb::hex(0xFFE0E4))
+                .stop(0.7, Rgb::hex(0xFF8C99))
+                .stop(1, Rgb::hex(0xF5505E))
+                .fill(cr);
             berry(0.42);
             palette::white.withAlpha(0.85).use(cr);
             cairo_fill(cr);
@@ -391,13 +382,11 @@ Canvas earMarker() {
     Canvas c(130, 130);
     cairo_t* cr = c.cr();
     const double m = 65;
-    cairo_pattern_t* glow = cairo_pattern_create_radial(m, m, 20, m, m, 60);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.8, 0.0);
-    cairo_pattern_add_color_stop_rgba(glow, 0.7, 1, 0.95, 0.6, 0.45);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.6, 0);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    Gradient::radial(m, m, 20, m, m, 60)
+        .stop(0, 1, 1, 0.8, 0.0)
+        .stop(0.7, 1, 0.95, 0.6, 0.45)
+        .stop(1, 1, 0.95, 0.6, 0)
+        .paint(cr);
     // A dashed ring whose turning catches the eye.
     const double dashes[] = {18, 11};
     cairo_set_dash(cr, dashes, 2, 0);
@@ -424,12 +413,10 @@ namespace {
 void framed(cairo_t* cr, const std::function<void()>& path, double w, double h) {
     shape::softShadow(cr, path, 0, 8, 10, 0.3);
     path();
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h * 0.45, 20, w / 2, h / 2, std::max(w, h) * 0.6);
-    Rgb::hex(0xF6FBFF).addStop(g, 0);
-    Rgb::hex(0xDCEBFF).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::radial(w / 2, h * 0.45, 20, w / 2, h / 2, std::max(w, h) * 0.6)
+        .stop(0, Rgb::hex(0xF6FBFF))
+        .stop(1, Rgb::hex(0xDCEBFF))
+        .fillPreserve(cr);
     cairo_set_line_width(cr, 18);
     palette::white.use(cr);
     cairo_stroke_preserve(cr);
@@ -540,6 +527,27 @@ Canvas titleWords(const char* words, const Rgb& fill) {
     Canvas c(420, 96);
     lettering::draw(c.cr(), words, 210, 48, {56, fill, Rgb::hex(0xC2185B), 9, true});
     return c;
+}
+
+void claw(cairo_t* cr, double w, double h) {
+    // Thick at the root, curving to a sharp point: clearly too long for a cat's paw.
+    auto path = [&] {
+        cairo_move_to(cr, w * 0.12, h * 0.04);
+        cairo_curve_to(cr, w * 0.1, h * 0.45, w * 0.3, h * 0.8, w * 0.62, h * 0.97);
+        cairo_curve_to(cr, w * 0.7, h * 0.75, w * 0.9, h * 0.4, w * 0.88, h * 0.04);
+        cairo_close_path(cr);
+    };
+    path();
+    Gradient::linear(0, 0, 0, h)
+        .stop(0, Rgb::hex(0xFFE3EA))
+        .stop(0.35, Rgb::hex(0xFFFDF5))
+        .stop(1, Rgb::hex(0xEDE6D6))
+        .fillPreserve(cr);
+    Rgb::hex(0xA99A86).use(cr);
+    cairo_set_line_width(cr, std::max(2.5, w * 0.08));
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    shape::shine(cr, w * 0.38, h * 0.35, w * 0.1, h * 0.2, 0.9);
 }
 
 }  // namespace assetgen::spa::grooming

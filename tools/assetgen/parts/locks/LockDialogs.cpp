@@ -10,6 +10,7 @@
 #include "paint/Button.h"
 #include "paint/Canvas.h"
 #include "paint/Cartoon.h"
+#include "paint/Cat.h"
 #include "paint/Emoji.h"
 #include "paint/Icons.h"
 #include "paint/Lettering.h"
@@ -40,7 +41,7 @@ Canvas spinner() {
         cartoon::pawPrint(cr, middle + ring * std::sin(angle), middle - ring * std::cos(angle), 38,
                           colours[i % 6].withAlpha(fade), angle * 180 / M_PI);
     }
-    cartoon::catHead(cr, middle, middle + 6, 30, cartoon::catLook(1), cartoon::Eyes::Happy);
+    cat::portrait(cr, {middle, middle + 6}, 30, cat::colours(1), cat::Eyes::Happy);
     return c;
 }
 
@@ -56,7 +57,7 @@ Canvas failCard() {
     shape::ellipse(cr, 200, 300, 96, 14);
     palette::ink.withAlpha(0.12).use(cr);
     cairo_fill(cr);
-    cartoon::sittingCat(cr, 200, 300, 170, cartoon::catLook(1), cartoon::Eyes::Closed);
+    cat::sitting(cr, 200, 300, 170, cat::colours(1), cat::Eyes::Closed);
     emoji::draw(cr, kTelevision, 380, 230, 130);
     lettering::draw(cr, "z", 262, 150, {34, palette::blue, palette::white, 6, false});
     lettering::draw(cr, "z", 286, 124, {26, palette::blue, palette::white, 5, false});

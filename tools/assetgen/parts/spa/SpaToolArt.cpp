@@ -1,9 +1,10 @@
-#include "parts/spa/SpaTools.h"
+#include "parts/spa/SpaToolArt.h"
 
 #include <cmath>
 
 #include "pack/Random.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Lettering.h"
 #include "paint/Shapes.h"
 
@@ -20,13 +21,11 @@ double deg(double degrees) {
 }
 
 void chromeFill(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    Rgb::hex(0xF4F7FA).addStop(g, 0);
-    kChrome.addStop(g, 0.5);
-    Rgb::hex(0x9AA8B8).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::linear(x0, y0, x1, y1)
+        .stop(0, Rgb::hex(0xF4F7FA))
+        .stop(0.5, kChrome)
+        .stop(1, Rgb::hex(0x9AA8B8))
+        .fillPreserve(cr);
     Rgb::hex(0x6E7C8E).use(cr);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -273,12 +272,7 @@ Canvas cottonBud() {
         palette::white.use(cr);
         cairo_fill(cr);
         shape::ellipse(cr, 0, 0, 15, 24);
-        cairo_pattern_t* shade = cairo_pattern_create_radial(-4, -6, 2, 0, 0, 26);
-        cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(shade, 1, 0.8, 0.84, 0.9, 0.6);
-        cairo_set_source(cr, shade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shade);
+        Gradient::radial(-4, -6, 2, 0, 0, 26).stop(0, 1, 1, 1, 0).stop(1, 0.8, 0.84, 0.9, 0.6).fill(cr);
         cairo_restore(cr);
     }
     return c;
@@ -328,12 +322,7 @@ Canvas powderPuff() {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     shape::fillOutlined(cr, puffPink, puffPink.darker(0.28), 3);
     shape::ellipse(cr, 85, 96, 50, 46);
-    cairo_pattern_t* g = cairo_pattern_create_radial(72, 80, 6, 85, 96, 56);
-    palette::white.addStop(g, 0);
-    puffPink.lighter(0.4).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    Gradient::radial(72, 80, 6, 85, 96, 56).stop(0, palette::white).stop(1, puffPink.lighter(0.4)).fill(cr);
     // The strap across the top, with a bow.
     shape::roundedRect(cr, 36, 36, 98, 20, 10);
     shape::fillOutlined(cr, palette::white, puffPink.darker(0.3), 3);
@@ -372,12 +361,10 @@ Canvas powderBox(bool open) {
     shape::fillOutlined(cr, gold, gold.darker(0.3), 4);
     if (open) {
         shape::ellipse(cr, 100, 116, 70, 22);
-        cairo_pattern_t* g = cairo_pattern_create_radial(90, 110, 4, 100, 116, 70);
-        Rgb::hex(0xFFF0F6).addStop(g, 0);
-        Rgb::hex(0xFFC2DA).addStop(g, 1);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        Gradient::radial(90, 110, 4, 100, 116, 70)
+            .stop(0, Rgb::hex(0xFFF0F6))
+            .stop(1, Rgb::hex(0xFFC2DA))
+            .fill(cr);
         Random random(91);
         for (int i = 0; i < 10; ++i) {
             shape::star(cr, random.between(48, 152), random.between(104, 128), random.between(4, 7), 1.6, 4);
@@ -466,22 +453,6 @@ Canvas clockHand() {
     shape::circle(cr, cx, foot, 3);
     palette::white.use(cr);
     cairo_fill(cr);
-    return c;
-}
-
-Canvas shadowOf(const Canvas& picture) {
-    Canvas c(picture.width() + 2 * kShadowMargin, picture.height() + 2 * kShadowMargin);
-    cairo_t* cr = c.cr();
-    // The picture's shape, painted dark a few times around a small circle: a soft edge.
-    constexpr int kSteps = 8;
-    for (int i = 0; i < kSteps; ++i) {
-        const double a = i * 2 * M_PI / kSteps;
-        cairo_set_source_rgba(cr, 0.22, 0.12, 0.28, 0.045);
-        cairo_mask_surface(cr, picture.surface(), kShadowMargin + std::cos(a) * 4,
-                           kShadowMargin + std::sin(a) * 4);
-    }
-    cairo_set_source_rgba(cr, 0.22, 0.12, 0.28, 0.1);
-    cairo_mask_surface(cr, picture.surface(), kShadowMargin, kShadowMargin);
     return c;
 }
 

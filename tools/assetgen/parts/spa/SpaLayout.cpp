@@ -13,9 +13,9 @@
 #include "pack/Pack.h"
 #include "pack/PackPart.h"
 #include "paint/Canvas.h"
-#include "parts/spa/SpaCat.h"
+#include "paint/Cat.h"
 #include "parts/spa/SpaGeometry.h"
-#include "parts/spa/SpaGrooming.h"
+#include "parts/spa/SpaGroomingArt.h"
 
 namespace assetgen {
 namespace {
@@ -32,62 +32,64 @@ std::string numbered(const std::string& stem, int n, const std::string& tail = "
 // The groomed cat: body and head in one picture, without eyes.
 Canvas wholeCat(int n) {
     Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
-    cat::body(c.cr(), kHead, kHeadR, catColours(n));
-    cat::head(c.cr(), kHead, kHeadR, catColours(n));
+    cat::body(c.cr(), kHead, kHeadR, cat::colours(n));
+    cat::head(c.cr(), kHead, kHeadR, cat::colours(n));
     return c;
 }
 
 Canvas bodyOnly(int n) {
     Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
-    cat::body(c.cr(), kHead, kHeadR, catColours(n));
+    cat::body(c.cr(), kHead, kHeadR, cat::colours(n));
     return c;
 }
 
 Canvas headOnly(int n) {
     Canvas c(static_cast<int>(kTouW), static_cast<int>(kTouH));
-    cat::head(c.cr(), kTouHead, kHeadR, catColours(n));
+    cat::head(c.cr(), kTouHead, kHeadR, cat::colours(n));
     return c;
 }
 
 Canvas tail(int n) {
     Canvas c(static_cast<int>(kTailW), static_cast<int>(kTailH));
-    cat::tail(c.cr(), kTailW, kTailH, catColours(n));
+    cat::tail(c.cr(), kTailW, kTailH, cat::colours(n));
     return c;
 }
 
 Canvas eyes(bool open) {
     Canvas c(static_cast<int>(kEyesW), static_cast<int>(kEyesH));
-    cat::eyes(c.cr(), {kEyesW / 2, kEyesH / 2}, kHeadR, open);
+    cat::eyes(c.cr(), {kEyesW / 2, kEyesH / 2}, kHeadR, open ? cat::Eyes::Open : cat::Eyes::Closed);
     return c;
 }
 
 Canvas ear(int n, bool right) {
     Canvas c(static_cast<int>(kEarW), static_cast<int>(kEarH));
-    const CatColours& colours = catColours(n);
+    const cat::Colours& colours = cat::colours(n);
     if (right) {
         cairo_translate(c.cr(), kEarW, 0);
         cairo_scale(c.cr(), -1, 1);
     }
     // Only the patched cat's left ear is ginger, as on its head.
-    cat::earCloseUp(c.cr(), colours, colours.coat == Coat::Patches && !right);
+    cat::bigEar(c.cr(), kEarW, kEarH, kEarLens, colours, colours.coat == cat::Coat::Patches && !right);
     return c;
 }
 
 Canvas frontPaws(int n) {
     Canvas c(static_cast<int>(kPawsW), static_cast<int>(kPawsH));
-    cat::frontPawsCloseUp(c.cr(), catColours(n));
+    const cat::Colours& colours = cat::colours(n);
+    for (double side : {-1.0, 1.0})
+        cat::bigPaw(c.cr(), kPawsW / 2 + side * kPawCentreDx, 0, kPawW, kToeBottom, kToeDx, 4, colours);
     return c;
 }
 
 Canvas nailPaw(int n) {
     Canvas c(static_cast<int>(kNailPawW), static_cast<int>(kNailPawH));
-    cat::nailPawCloseUp(c.cr(), catColours(n));
+    cat::bigPaw(c.cr(), kNailPawW / 2, 0, kNailPawSpan, kNailToeBottom, kNailToeDx, 3, cat::colours(n));
     return c;
 }
 
 Canvas claw(double w, double h) {
     Canvas c(static_cast<int>(w), static_cast<int>(h));
-    cat::claw(c.cr(), w, h);
+    grooming::claw(c.cr(), w, h);
     return c;
 }
 

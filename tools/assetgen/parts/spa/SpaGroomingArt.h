@@ -31,6 +31,9 @@ enum class Fruit { Banana, Orange, StrawberryRight, StrawberryLeft };
 // A slice to lay on an eye, kSliceSize square.
 Canvas slice(Fruit fruit);
 
+// A long claw hanging from its root at the top middle of a w x h box.
+void claw(cairo_t* cr, double w, double h);
+
 // The spinning ring that marks an ear to tap.
 Canvas earMarker();
 // The round frame of the ear close-up and the rounded one of the paw close-ups.
