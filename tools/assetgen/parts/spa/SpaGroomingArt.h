@@ -22,8 +22,12 @@ Canvas earDirt(bool closeUp);
 Canvas foam(const Rgb& tint, unsigned seed);
 // A water drop; `size` is its height.
 Canvas waterDrop(int size);
-// Fur fluffed up all round the cat's outline, with wind swooshes from the dryer.
+// Fur blown up all round the cat's outline while the dryer blows.
 Canvas blownFur();
+// The dried coat: soft fluff all round the outline and glossy curls on the fur.
+Canvas dryFur();
+// The sparkle powder on the coat: a pearly shimmer and sparkles all over the cat.
+Canvas glitter();
 // The face mask, with holes for the eyes and the nose.
 Canvas faceMask();
 

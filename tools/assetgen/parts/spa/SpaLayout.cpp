@@ -2,8 +2,9 @@
 // whose two words take turns, three cats on a cushion, each with a wiggling head, blinking eyes
 // and a wagging tail) and the cat being groomed, with every state the tools move it through —
 // leaves and muddy tangles for the comb, dust for the shower, foam areas, water drops, the
-// dryer's fluffed fur, the face mask and fruit slices, dirty ears with their close-ups, long
-// claws in the paw and nail close-ups — and the hint hands that point at what to tap next.
+// dryer's blown and then dried fluffy fur, the face mask and fruit slices, dirty ears with
+// their close-ups, long claws in the paw and nail close-ups, the sparkle powder on the coat —
+// and the hint hands that point at what to tap next.
 // Everything the child must hit sits on the points of SpaGeometry.h, which the cat is painted
 // around. Nodes the scene switches off start at opacity 1 (present for hit tests, unseen).
 #include <cmath>
@@ -120,6 +121,8 @@ void addPictures(Pack& pack) {
     pack.addPicture("1hl/1/hui.png", grooming::dust());
     pack.addPicture("1hl/1/ershi.png", grooming::earDirt(false));
     pack.addPicture("1hl/1/fengchui.png", grooming::blownFur());
+    pack.addPicture("1hl/1/pengsong.png", grooming::dryFur());
+    pack.addPicture("1hl/1/shanguang.png", grooming::glitter());
 
     // The pink shampoo ("xifaye1") lathers pink, the blue one ("xifaye2") blue.
     pack.addPicture("1hl/2/paopao1.png", grooming::foam(Rgb::hex(0x8FD3FF), 3));
@@ -154,7 +157,9 @@ Point onChoiceCat(Point picture) {
 void choiceScreen(Layout& spa) {
     spa.sprite("dengzi2_8", "1hl/xuanmao/dengzi.png").at(340, 246);
     auto& choice = spa.node("xuanmao");
-    auto& title = choice.sprite("title", "1hl/xuanmao/title.png").at(340, 900).scale(0.86).z(1);
+    // The ribbon stands right of the middle so that the settings column, open on a tall
+    // screen, leaves it whole.
+    auto& title = choice.sprite("title", "1hl/xuanmao/title.png").at(396, 900).scale(0.82).z(1);
     // The words take turns on the ribbon: the first shows at once, the second fades in later.
     title.sprite("ti1", "1hl/xuanmao/ti1.png").at(270, 94);
     title.sprite("ti2", "1hl/xuanmao/ti2.png").at(270, 94).opacity(0);
@@ -292,7 +297,10 @@ void groomedCat(Layout& spa) {
     const Point root = catToDesign(kTailRoot);
     cat.sprite("maowei", "1hl/MAO/maowei1.png").at(root.x, root.y).anchor(kTailRootX, kTailRootY);
     at(cat.sprite("mao", "1hl/MAO/mao_1.png"), kCatCentre).tag(1);
+    // What the dryer and the powder leave on the coat, shown once they have done their work.
+    at(cat.sprite("pengsong", "1hl/1/pengsong.png"), kCatCentre).opacity(kOff);
     face(cat);
+    at(cat.sprite("shanguang", "1hl/1/shanguang.png"), kCatCentre).opacity(kOff);
     dirt(cat);
     foamAndWater(cat);
     closeUps(cat);

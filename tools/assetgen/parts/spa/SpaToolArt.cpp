@@ -281,29 +281,61 @@ Canvas cottonBud() {
 Canvas nailClipper(bool snipping) {
     Canvas c(140, 220);
     cairo_t* cr = c.cr();
-    const double open = snipping ? 0 : 1;
-    // Two steel arms joined at the bottom; their jaws at the top close on the claw.
-    for (double side : {-1.0, 1.0}) {
-        const double gap = 4 + open * 10;
-        cairo_move_to(cr, 70 + side * (gap), 18);
-        cairo_curve_to(cr, 70 + side * (gap + 26), 24, 70 + side * 30, 150, 70 + side * 12, 204);
-        cairo_line_to(cr, 70, 204);
-        cairo_line_to(cr, 70 + side * (gap * 0.4), 60);
+    // A nail clipper seen from above, its jaws at the top where it cuts: the broad steel body,
+    // the curved cutting edge, the pink lever over it on its round pin, the ring hole at its
+    // end. Open, the lever stands off the body and the jaws gape; snipping, it is pressed down.
+    const Rgb steelLine = Rgb::hex(0x5F6C7D);
+    auto body = [&] {
+        cairo_move_to(cr, 30, 40);
+        cairo_curve_to(cr, 50, 24, 90, 24, 110, 40);
+        cairo_line_to(cr, 104, 186);
+        cairo_curve_to(cr, 104, 214, 36, 214, 36, 186);
         cairo_close_path(cr);
-        chromeFill(cr, 30, 0, 110, 0);
-    }
-    // The lever on top, raised while the clipper is open.
+    };
+    shape::softShadow(cr, body, 0, 4, 5, 0.2);
+    body();
+    chromeFill(cr, 30, 0, 110, 0);
+    // The jaws: a curved slit right across the top, dark and open or shut with a spark.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 38, 44);
+    cairo_curve_to(cr, 54, 32, 86, 32, 102, 44);
+    cairo_set_line_width(cr, snipping ? 3 : 9);
+    steelLine.darker(0.3).use(cr);
+    cairo_stroke(cr);
+    // The ring hole at the end.
+    shape::circle(cr, 70, 192, 8);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    steelLine.use(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // The lever turns on its pin below the jaws; raised, it leans away and casts a shadow.
     cairo_save(cr);
-    cairo_translate(cr, 70, 44);
-    cairo_rotate(cr, deg(snipping ? 6 : -16));
-    shape::roundedRect(cr, -12, -8, 24, 150, 12);
-    shape::fillSoft(cr, palette::pink, -8, 142, 4);
-    shape::circle(cr, 0, 0, 9);
-    shape::fillOutlined(cr, kChrome, Rgb::hex(0x6E7C8E), 3);
-    shape::shine(cr, -3, 60, 4, 40, 0.7);
+    cairo_translate(cr, 70, 66);
+    cairo_rotate(cr, deg(snipping ? 0 : -9));
+    if (!snipping) {
+        shape::roundedRect(cr, -20, 10, 40, 100, 20);
+        palette::ink.withAlpha(0.22).use(cr);
+        cairo_fill(cr);
+    }
+    const double lift = snipping ? 0 : -6;
+    auto lever = [&] { shape::roundedRect(cr, -22, -8 + lift, 44, 116, 22); };
+    lever();
+    shape::fillSoft(cr, palette::pink, -8 + lift, 108 + lift, 4);
+    shape::ellipse(cr, 0, 78 + lift, 14, 18);
+    shape::fillOutlined(cr, palette::pink.lighter(0.35), palette::pink.darker(0.25), 2);
+    shape::heart(cr, 0, 78 + lift, 16);
+    shape::fillOutlined(cr, palette::white, palette::pink.darker(0.3), 1.5);
+    shape::shine(cr, -9, 30 + lift, 5, 26, 0.6);
     cairo_restore(cr);
+    shape::circle(cr, 70, 66, 11);
+    shape::fillOutlined(cr, kChrome, steelLine, 3);
+    shape::circle(cr, 70, 66, 4);
+    steelLine.use(cr);
+    cairo_fill(cr);
     if (snipping) {
-        shape::star(cr, 70, 12, 13, 4, 4);
+        shape::star(cr, 70, 22, 15, 4.5, 4);
         shape::fillOutlined(cr, palette::yellow, palette::white, 2);
     }
     return c;
