@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "catalogue/CatCatalogue.h"
 #include "layout/Layout.h"
 #include "pack/Pack.h"
 #include "pack/PackPart.h"
@@ -24,7 +25,9 @@ namespace {
 using namespace spa;
 
 constexpr int kOff = 1;  // opacity of a node that is present but switched off
-constexpr int kCats = 3;
+constexpr int kCats = velk::catalogue::cats::kCount;
+// The pictures the game sets per cat.
+const std::string kBodyStem(velk::catalogue::cats::kBody), kTailStem(velk::catalogue::cats::kTail);
 
 std::string numbered(const std::string& stem, int n, const std::string& tail = ".png") {
     return stem + std::to_string(n) + tail;
@@ -96,8 +99,8 @@ Canvas claw(double w, double h) {
 
 void addPictures(Pack& pack) {
     for (int n = 1; n <= kCats; ++n) {
-        pack.addPicture(numbered("1hl/MAO/mao_", n), wholeCat(n));
-        pack.addPicture(numbered("1hl/MAO/maowei", n), tail(n));
+        pack.addPicture(numbered(kBodyStem, n), wholeCat(n));
+        pack.addPicture(numbered(kTailStem, n), tail(n));
         pack.addPicture(numbered("1hl/xuanmao/shen", n), bodyOnly(n));
         pack.addPicture(numbered("1hl/xuanmao/tou", n), headOnly(n));
         pack.addPicture(numbered("1hl/3/zuoer", n), ear(n, false));
@@ -171,8 +174,7 @@ void choiceScreen(Layout& spa) {
     for (int n = 1; n <= kCats; ++n) {
         auto& cat = choice.node(numbered("cat", n, "")).tag(n).at(340, 505).scale(0.8);
         if (n > 1) cat.opacity(kOff);
-        at(cat.sprite("CatWeiBa", numbered("1hl/MAO/maowei", n)), onChoiceCat(kTailRoot))
-            .anchor(kTailRootX, kTailRootY);
+        at(cat.sprite("CatWeiBa", numbered(kTailStem, n)), onChoiceCat(kTailRoot)).anchor(kTailRootX, kTailRootY);
         cat.sprite("CatShen", numbered("1hl/xuanmao/shen", n));
         auto& head = at(cat.sprite("CatTou", numbered("1hl/xuanmao/tou", n)), neck).anchor(0.5, kNeck);
         const Point eyes{kTouHead.x, kTouH - kTouHead.y - kEyeDy};
@@ -295,8 +297,8 @@ void hintHand(LayoutNode& cat, const char* name, Point tip, double turn) {
 void groomedCat(Layout& spa) {
     auto& cat = spa.node("Cat").visible(false);
     const Point root = catToDesign(kTailRoot);
-    cat.sprite("maowei", "1hl/MAO/maowei1.png").at(root.x, root.y).anchor(kTailRootX, kTailRootY);
-    at(cat.sprite("mao", "1hl/MAO/mao_1.png"), kCatCentre).tag(1);
+    cat.sprite("maowei", numbered(kTailStem, 1)).at(root.x, root.y).anchor(kTailRootX, kTailRootY);
+    at(cat.sprite("mao", numbered(kBodyStem, 1)), kCatCentre).tag(1);
     // What the dryer and the powder leave on the coat, shown once they have done their work.
     at(cat.sprite("pengsong", "1hl/1/pengsong.png"), kCatCentre).opacity(kOff);
     face(cat);
