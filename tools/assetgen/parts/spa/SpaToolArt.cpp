@@ -337,6 +337,12 @@ Canvas nailClipper(bool snipping) {
     if (snipping) {
         shape::star(cr, 70, 22, 15, 4.5, 4);
         shape::fillOutlined(cr, palette::yellow, palette::white, 2);
+        // The tip of a claw, just snipped off, flies away from the jaws.
+        cairo_move_to(cr, 100, 30);
+        cairo_curve_to(cr, 110, 22, 116, 12, 114, 2);
+        cairo_curve_to(cr, 108, 12, 102, 20, 92, 24);
+        cairo_close_path(cr);
+        shape::fillOutlined(cr, Rgb::hex(0xEDE5D8), Rgb::hex(0x6F6152), 2);
     }
     return c;
 }
