@@ -174,7 +174,8 @@ void choiceScreen(Layout& spa) {
     for (int n = 1; n <= kCats; ++n) {
         auto& cat = choice.node(numbered("cat", n, "")).tag(n).at(340, 505).scale(0.8);
         if (n > 1) cat.opacity(kOff);
-        at(cat.sprite("CatWeiBa", numbered(kTailStem, n)), onChoiceCat(kTailRoot)).anchor(kTailRootX, kTailRootY);
+        at(cat.sprite("CatWeiBa", numbered(kTailStem, n)), onChoiceCat(kTailRoot))
+            .anchor(kTailRootX, kTailRootY);
         cat.sprite("CatShen", numbered("1hl/xuanmao/shen", n));
         auto& head = at(cat.sprite("CatTou", numbered("1hl/xuanmao/tou", n)), neck).anchor(0.5, kNeck);
         const Point eyes{kTouHead.x, kTouH - kTouHead.y - kEyeDy};
