@@ -1,12 +1,12 @@
 #include "minigames/VelkLockManager.h"
 
-#include <array>
 #include <memory>
 #include <string_view>
 
 #include "actions/Actions.h"
 #include "app/RunInstance.h"
 #include "app/VelkData.h"
+#include "catalogue/LockCatalogue.h"
 #include "core/Diagnostics.h"
 #include "minigames/VideoFailView.h"
 #include "minigames/VideoLoadingView.h"
@@ -17,35 +17,6 @@
 
 namespace velk {
 namespace {
-
-// Each group locks every name at every number, number by number.
-struct LockGroup {
-    std::vector<std::string> names;
-    std::vector<int> numbers;
-};
-
-std::vector<LockGroup> lockGroups() {
-    LockGroup browsAndLashes{{}, {2, 4}};
-    for (int digit = 1; digit <= 4; ++digit) browsAndLashes.names.push_back("meimao" + std::to_string(digit));
-    for (const char* name : {"jiemao1", "jiemao2", "jiemao3", "jiemao4", "boy"})
-        browsAndLashes.names.push_back(name);
-    return {
-        browsAndLashes,
-        {{"xianglian", "erhuan"}, {2, 4, 6}},
-        {{"toushi", "wazi", "yanjing"}, {2, 4, 6, 8}},
-        {{"xie", "erhuan", "lianyiqun", "toufa", "wanju", "xianglian"}, {2, 4, 6, 8, 10}},
-        {{"lianyiqun", "meimao", "jiemao", "yanying", "yanxian", "saihong", "kouhong", "tongkong"},
-         {2, 4, 6, 8, 10, 12}},
-    };
-}
-
-// Tools of the activity panels, by node name and tag.
-const std::array<LOCK_TYPE, 20> kLockedTools = {{
-    {"xifaye2", 84},    {"chengzi", 231},   {"xiangjiao", 233},   {"food2", 2},         {"food3", 3},
-    {"wan1", 12},       {"wan3", 14},       {"jiemaoshua2", 108}, {"jiemaoshua3", 110}, {"kouhong_2", 114},
-    {"kouhong_3", 116}, {"kouhong_4", 118}, {"kouhong_5", 423},   {"kouhong_6", 425},   {"kouhong_7", 427},
-    {"kouhong_8", 429}, {"kouhong_9", 456}, {"kouhong_10", 458},  {"kouhong_11", 460},  {"kouhong_12", 462},
-}};
 
 bool matches(const LOCK_TYPE& entry, std::string_view name, int num) {
     return entry.name == name && entry.num == num;
@@ -75,10 +46,12 @@ VelkLockManager* VelkLockManager::getInstance() {
 }
 
 void VelkLockManager::onInitLock() {
-    for (const auto& group : lockGroups())
+    for (const auto& group : catalogue::locks::kItemGroups)
         for (int num : group.numbers)
-            for (const auto& name : group.names) locks_.push_back({name, num});
-    locks_.insert(locks_.end(), kLockedTools.begin(), kLockedTools.end());
+            for (auto name : group.names) locks_.push_back({std::string(name), num});
+    for (const auto& panel : catalogue::locks::kToolPanels)
+        for (const auto& tool : panel)
+            if (tool.locked) locks_.push_back({std::string(tool.name), tool.tag});
 }
 
 void VelkLockManager::addIconLock(LockableIcon* icon) {

@@ -43,7 +43,7 @@ public:
 
     static VelkLockManager* getInstance();
 
-    // Appends the whole lock table; once, at start-up.
+    // Appends the whole lock table, built from the activity catalogues; once, at start-up.
     void onInitLock();
     const std::vector<LOCK_TYPE>& getLocks() const { return locks_; }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
+#include "catalogue/SpaCatalogue.h"
 #include "core/Director.h"
 #include "layout/LayoutLoader.h"
 #include "layout/NodeLookup.h"
@@ -74,6 +75,23 @@ TEST_F(DefaultPackTest, NamedNodesOfTheSharedLayoutsExist) {
     EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
     EXPECT_GT(eng::child(eng::LayoutLoader::load("frame_list.csb"), "quyu")->getContentSize().height, 100)
         << "the list area must have a size: it is the table's view";
+}
+
+// The game finds a panel's tools by the names and tags of the catalogue the generator builds
+// the panel from: every tool stands on its page with its tag and its picture.
+TEST_F(DefaultPackTest, TheSpaPanelHoldsEveryCatalogueToolOnItsPage) {
+    eng::NodePtr panel = eng::LayoutLoader::load("1_ui.csb");
+    auto strip = eng::child(panel, "tool");
+    for (const auto& tool : velk::catalogue::spa::kTools) {
+        const std::string name(tool.name);
+        auto page = eng::child(strip, "tool" + std::to_string(tool.page));
+        auto node = eng::child(page, name);
+        EXPECT_EQ(node->getTag(), tool.tag) << name;
+        auto* sprite = dynamic_cast<eng::Sprite*>(node.get());
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_EQ(sprite->getPictureName(), tool.picture) << name;
+    }
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
 }
 
 TEST_F(DefaultPackTest, EveryParticleFileEmitsWithItsTexture) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <cairo.h>
@@ -28,7 +29,19 @@ struct Rgb {
     void addStop(cairo_pattern_t* pattern, double offset) const {
         cairo_pattern_add_color_stop_rgba(pattern, offset, r, g, b, a);
     }
+    // Relative luminance of the opaque colour (sRGB), 0 black to 1 white.
+    double luminance() const {
+        auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    }
 };
+
+// How well one colour reads on another: 1 (the same) to 21 (black on white). Text a child must
+// read needs at least 4.5.
+inline double contrast(const Rgb& a, const Rgb& b) {
+    const double la = a.luminance(), lb = b.luminance();
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 // The pack's palette: bright, warm and soft, so every screen looks like one game.
 namespace palette {
@@ -45,6 +58,9 @@ constexpr Rgb pink = Rgb::hex(0xFF8FC7);
 constexpr Rgb cream = Rgb::hex(0xFFF4E0);
 constexpr Rgb sky = Rgb::hex(0xBDE8FF);
 constexpr Rgb grass = Rgb::hex(0x8CE99A);
+// The words of dialogs, on their cream cards inside a white outline: both read at 4.5:1 or better.
+constexpr Rgb dialogTitle = Rgb::hex(0xA64500);
+constexpr Rgb dialogText = Rgb::hex(0x6A3FB5);
 }  // namespace palette
 
 }  // namespace assetgen

@@ -2,18 +2,14 @@
 
 #include <cmath>
 
+#include "paint/Gradient.h"
 #include "paint/Shapes.h"
 
 namespace assetgen::scenery {
 
 void sky(cairo_t* cr, double w, double h, const Rgb& top, const Rgb& bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    top.addStop(p, 0);
-    bottom.addStop(p, 1);
     cairo_rectangle(cr, 0, 0, w, h);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    Gradient::linear(0, 0, 0, h).stop(0, top).stop(1, bottom).fill(cr);
 }
 
 void sun(cairo_t* cr, double cx, double cy, double r) {

@@ -1,4 +1,5 @@
 #include "paint/Shapes.h"
+#include "paint/Gradient.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,13 +62,11 @@ void fillOutlined(cairo_t* cr, const Rgb& fill, const Rgb& line, double lineWidt
 }
 
 void fillSoft(cairo_t* cr, const Rgb& base, double top, double bottom, double lineWidth) {
-    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
-    base.lighter(0.25).addStop(gradient, 0);
-    base.addStop(gradient, 0.55);
-    base.darker(0.12).addStop(gradient, 1);
-    cairo_set_source(cr, gradient);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(gradient);
+    Gradient::linear(0, top, 0, bottom)
+        .stop(0, base.lighter(0.25))
+        .stop(0.55, base)
+        .stop(1, base.darker(0.12))
+        .fillPreserve(cr);
     if (lineWidth > 0) {
         base.darker(0.35).use(cr);
         cairo_set_line_width(cr, lineWidth);
@@ -77,15 +76,13 @@ void fillSoft(cairo_t* cr, const Rgb& base, double top, double bottom, double li
 }
 
 void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::max(rx, ry));
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, alpha);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
     cairo_save(cr);
     ellipse(cr, cx, cy, rx, ry);
-    cairo_set_source(cr, glow);
-    cairo_fill(cr);
+    Gradient::radial(cx, cy, 0, cx, cy, std::max(rx, ry))
+        .stop(0, 1, 1, 1, alpha)
+        .stop(1, 1, 1, 1, 0)
+        .fill(cr);
     cairo_restore(cr);
-    cairo_pattern_destroy(glow);
 }
 
 void softShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy, double blur,

@@ -6,6 +6,7 @@
 #include "pack/Pack.h"
 #include "pack/PackPart.h"
 #include "paint/Canvas.h"
+#include "paint/Gradient.h"
 #include "paint/Shapes.h"
 #include "particle/Emitter.h"
 
@@ -15,13 +16,11 @@ namespace {
 // A white dot fading to its rim; particle colours tint it.
 Canvas softDot() {
     Canvas c(32, 32);
-    cairo_pattern_t* p = cairo_pattern_create_radial(16, 16, 0, 16, 16, 16);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 1, 1, 0.8);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-    cairo_set_source(c.cr(), p);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(p);
+    Gradient::radial(16, 16, 0, 16, 16, 16)
+        .stop(0, 1, 1, 1, 1)
+        .stop(0.4, 1, 1, 1, 0.8)
+        .stop(1, 1, 1, 1, 0)
+        .paint(c.cr());
     return c;
 }
 

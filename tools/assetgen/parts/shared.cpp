@@ -10,6 +10,7 @@
 #include "paint/Cartoon.h"
 #include "paint/Emoji.h"
 #include "paint/Fonts.h"
+#include "paint/Gradient.h"
 #include "paint/Shapes.h"
 
 namespace assetgen {
@@ -32,13 +33,11 @@ Canvas star() {
     cairo_t* cr = c.cr();
     shape::shine(cr, 24, 24, 23, 23, 0.5);
     shape::star(cr, 24, 25, 20, 9, 5);
-    cairo_pattern_t* fill = cairo_pattern_create_radial(24, 24, 2, 24, 25, 20);
-    palette::white.addStop(fill, 0);
-    Rgb::hex(0xFFF3A8).addStop(fill, 0.45);
-    palette::yellow.addStop(fill, 1);
-    cairo_set_source(cr, fill);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(fill);
+    Gradient::radial(24, 24, 2, 24, 25, 20)
+        .stop(0, palette::white)
+        .stop(0.45, Rgb::hex(0xFFF3A8))
+        .stop(1, palette::yellow)
+        .fillPreserve(cr);
     Rgb::hex(0xF5A524).use(cr);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
@@ -65,15 +64,13 @@ Canvas pageDot(bool current) {
 // streak has soft sides and no seams between its segments.
 Canvas streakStroke() {
     Canvas c(32, 32);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 32, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0.3, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.7, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-    cairo_set_source(c.cr(), p);
-    cairo_paint(c.cr());
-    cairo_pattern_destroy(p);
+    Gradient::linear(0, 0, 32, 0)
+        .stop(0, 1, 1, 1, 0)
+        .stop(0.3, 1, 1, 1, 0.55)
+        .stop(0.5, 1, 1, 1, 1)
+        .stop(0.7, 1, 1, 1, 0.55)
+        .stop(1, 1, 1, 1, 0)
+        .paint(c.cr());
     return c;
 }
 

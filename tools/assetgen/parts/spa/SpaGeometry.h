@@ -5,11 +5,11 @@
 // layout's (680 x 1024, y up).
 #pragma once
 
+#include "paint/Cat.h"
+
 namespace assetgen::spa {
 
-struct Point {
-    double x = 0, y = 0;
-};
+using cat::Point;
 
 // The groomed cat's body picture: the whole sitting cat with its head but without eyes (the
 // face's eye sprites blink over it), centred on the design point kCatCentre.
@@ -17,7 +17,7 @@ inline constexpr double kCatW = 500, kCatH = 640;
 inline constexpr Point kCatCentre{340, 560};
 inline constexpr Point kHead{250, 200};  // middle of the face, in the body picture
 inline constexpr double kHeadR = 150;    // the head is about 2r wide
-inline constexpr double kEyeDx = 0.42 * kHeadR, kEyeDy = 0.05 * kHeadR;
+inline constexpr double kEyeDx = cat::kEyeDx * kHeadR, kEyeDy = cat::kEyeDy * kHeadR;
 
 // A point of the body picture in the design.
 constexpr Point catToDesign(Point p) {
@@ -28,15 +28,15 @@ constexpr Point catToDesign(Point p) {
 constexpr Point headPoint(double dx, double dy) {
     return catToDesign({kHead.x + dx * kHeadR, kHead.y + dy * kHeadR});
 }
-inline constexpr Point kLeftEye = headPoint(-0.42, 0.05), kRightEye = headPoint(0.42, 0.05);
-inline constexpr Point kEyesMiddle = headPoint(0, 0.05);
-inline constexpr Point kLeftInnerEar = headPoint(-0.69, -0.74), kRightInnerEar = headPoint(0.69, -0.74);
-// The body's base is 2.8 head radii below the face's middle.
-inline constexpr double kBaseDy = 2.8;
-inline constexpr Point kLeftFrontPaw = headPoint(-0.36, kBaseDy - 0.12);
-inline constexpr Point kRightFrontPaw = headPoint(0.36, kBaseDy - 0.12);
-inline constexpr Point kLeftHindFoot = headPoint(-1.05, kBaseDy - 0.12);
-inline constexpr Point kRightHindFoot = headPoint(1.05, kBaseDy - 0.12);
+inline constexpr Point kLeftEye = headPoint(-cat::kEyeDx, cat::kEyeDy);
+inline constexpr Point kRightEye = headPoint(cat::kEyeDx, cat::kEyeDy);
+inline constexpr Point kEyesMiddle = headPoint(0, cat::kEyeDy);
+inline constexpr Point kLeftInnerEar = headPoint(-cat::kInnerEarDx, cat::kInnerEarDy);
+inline constexpr Point kRightInnerEar = headPoint(cat::kInnerEarDx, cat::kInnerEarDy);
+inline constexpr Point kLeftFrontPaw = headPoint(-cat::kFrontPawDx, cat::kFeetDy);
+inline constexpr Point kRightFrontPaw = headPoint(cat::kFrontPawDx, cat::kFeetDy);
+inline constexpr Point kLeftHindFoot = headPoint(-cat::kHindFootDx, cat::kFeetDy);
+inline constexpr Point kRightHindFoot = headPoint(cat::kHindFootDx, cat::kFeetDy);
 
 // The head alone, for the choice screen, where it wiggles on its own: a kTouW x kTouH picture
 // holding the body picture's head with the face's middle at kTouHead.
@@ -78,9 +78,9 @@ inline constexpr double kNailToeBottom = 316;
 inline constexpr double kNailW = 56, kNailH = 118;
 
 // The tail picture; it wags about its root at the bottom left.
-inline constexpr double kTailW = 210, kTailH = 330;
-inline constexpr double kTailRootX = 0.1, kTailRootY = 0.06;  // the root, as an anchor (y up)
-inline constexpr Point kTailRoot{400, 600};                   // where it grows, in the body picture
+inline constexpr double kTailW = cat::kTailW * kHeadR, kTailH = cat::kTailH * kHeadR;
+inline constexpr double kTailRootX = cat::kTailRootX, kTailRootY = cat::kTailRootY;  // an anchor (y up)
+inline constexpr Point kTailRoot{kHead.x + cat::kTailDx * kHeadR, kHead.y + cat::kTailDy* kHeadR};
 
 // The frame behind the paw and nail close-ups.
 inline constexpr double kPawFrameW = 580, kPawFrameH = 460;

@@ -11,6 +11,7 @@
 #include "paint/Button.h"
 #include "paint/Canvas.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Icons.h"
 #include "paint/Shapes.h"
 
@@ -34,12 +35,10 @@ const Rgb kFrameColour = Rgb::hex(0xFFA8C8);
 Canvas backdrop() {
     Canvas c(kW, kH);
     cairo_t* cr = c.cr();
-    cairo_pattern_t* p = cairo_pattern_create_radial(kW / 2.0, kH * 0.55, 80, kW / 2.0, kH * 0.55, kH * 0.7);
-    palette::ink.withAlpha(0.62).addStop(p, 0);
-    palette::ink.withAlpha(0.8).addStop(p, 1);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    Gradient::radial(kW / 2.0, kH * 0.55, 80, kW / 2.0, kH * 0.55, kH * 0.7)
+        .stop(0, palette::ink.withAlpha(0.62))
+        .stop(1, palette::ink.withAlpha(0.8))
+        .paint(cr);
     return c;
 }
 

@@ -2,20 +2,22 @@
 // whose two words take turns, three cats on a cushion, each with a wiggling head, blinking eyes
 // and a wagging tail) and the cat being groomed, with every state the tools move it through —
 // leaves and muddy tangles for the comb, dust for the shower, foam areas, water drops, the
-// dryer's fluffed fur, the face mask and fruit slices, dirty ears with their close-ups, long
-// claws in the paw and nail close-ups — and the hint hands that point at what to tap next.
+// dryer's blown and then dried fluffy fur, the face mask and fruit slices, dirty ears with
+// their close-ups, long claws in the paw and nail close-ups, the sparkle powder on the coat —
+// and the hint hands that point at what to tap next.
 // Everything the child must hit sits on the points of SpaGeometry.h, which the cat is painted
 // around. Nodes the scene switches off start at opacity 1 (present for hit tests, unseen).
 #include <cmath>
 #include <string>
 
+#include "catalogue/CatCatalogue.h"
 #include "layout/Layout.h"
 #include "pack/Pack.h"
 #include "pack/PackPart.h"
 #include "paint/Canvas.h"
-#include "parts/spa/SpaCat.h"
+#include "paint/Cat.h"
 #include "parts/spa/SpaGeometry.h"
-#include "parts/spa/SpaGrooming.h"
+#include "parts/spa/SpaGroomingArt.h"
 
 namespace assetgen {
 namespace {
@@ -23,7 +25,9 @@ namespace {
 using namespace spa;
 
 constexpr int kOff = 1;  // opacity of a node that is present but switched off
-constexpr int kCats = 3;
+constexpr int kCats = velk::catalogue::cats::kCount;
+// The pictures the game sets per cat.
+const std::string kBodyStem(velk::catalogue::cats::kBody), kTailStem(velk::catalogue::cats::kTail);
 
 std::string numbered(const std::string& stem, int n, const std::string& tail = ".png") {
     return stem + std::to_string(n) + tail;
@@ -32,69 +36,71 @@ std::string numbered(const std::string& stem, int n, const std::string& tail = "
 // The groomed cat: body and head in one picture, without eyes.
 Canvas wholeCat(int n) {
     Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
-    cat::body(c.cr(), kHead, kHeadR, catColours(n));
-    cat::head(c.cr(), kHead, kHeadR, catColours(n));
+    cat::body(c.cr(), kHead, kHeadR, cat::colours(n));
+    cat::head(c.cr(), kHead, kHeadR, cat::colours(n));
     return c;
 }
 
 Canvas bodyOnly(int n) {
     Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
-    cat::body(c.cr(), kHead, kHeadR, catColours(n));
+    cat::body(c.cr(), kHead, kHeadR, cat::colours(n));
     return c;
 }
 
 Canvas headOnly(int n) {
     Canvas c(static_cast<int>(kTouW), static_cast<int>(kTouH));
-    cat::head(c.cr(), kTouHead, kHeadR, catColours(n));
+    cat::head(c.cr(), kTouHead, kHeadR, cat::colours(n));
     return c;
 }
 
 Canvas tail(int n) {
     Canvas c(static_cast<int>(kTailW), static_cast<int>(kTailH));
-    cat::tail(c.cr(), kTailW, kTailH, catColours(n));
+    cat::tail(c.cr(), kTailW, kTailH, cat::colours(n));
     return c;
 }
 
 Canvas eyes(bool open) {
     Canvas c(static_cast<int>(kEyesW), static_cast<int>(kEyesH));
-    cat::eyes(c.cr(), {kEyesW / 2, kEyesH / 2}, kHeadR, open);
+    cat::eyes(c.cr(), {kEyesW / 2, kEyesH / 2}, kHeadR, open ? cat::Eyes::Open : cat::Eyes::Closed);
     return c;
 }
 
 Canvas ear(int n, bool right) {
     Canvas c(static_cast<int>(kEarW), static_cast<int>(kEarH));
-    const CatColours& colours = catColours(n);
+    const cat::Colours& colours = cat::colours(n);
     if (right) {
         cairo_translate(c.cr(), kEarW, 0);
         cairo_scale(c.cr(), -1, 1);
     }
     // Only the patched cat's left ear is ginger, as on its head.
-    cat::earCloseUp(c.cr(), colours, colours.coat == Coat::Patches && !right);
+    cat::bigEar(c.cr(), kEarW, kEarH, kEarLens, colours, colours.coat == cat::Coat::Patches && !right);
     return c;
 }
 
 Canvas frontPaws(int n) {
     Canvas c(static_cast<int>(kPawsW), static_cast<int>(kPawsH));
-    cat::frontPawsCloseUp(c.cr(), catColours(n));
+    const cat::Colours& colours = cat::colours(n);
+    for (double side : {-1.0, 1.0})
+        cat::bigPaw(c.cr(), kPawsW / 2 + side * kPawCentreDx, 0, kPawW, kToeBottom, kToeDx, 4, colours);
     return c;
 }
 
 Canvas nailPaw(int n) {
     Canvas c(static_cast<int>(kNailPawW), static_cast<int>(kNailPawH));
-    cat::nailPawCloseUp(c.cr(), catColours(n));
+    cat::bigPaw(c.cr(), kNailPawW / 2, 0, kNailPawSpan, kNailToeBottom, kNailToeDx, 3, cat::colours(n));
     return c;
 }
 
 Canvas claw(double w, double h) {
     Canvas c(static_cast<int>(w), static_cast<int>(h));
-    cat::claw(c.cr(), w, h);
+    grooming::claw(c.cr(), w, h);
     return c;
 }
 
 void addPictures(Pack& pack) {
     for (int n = 1; n <= kCats; ++n) {
-        pack.addPicture(numbered("1hl/MAO/mao_", n), wholeCat(n));
-        pack.addPicture(numbered("1hl/MAO/maowei", n), tail(n));
+        pack.addPicture(numbered(kBodyStem, n), wholeCat(n));
+        pack.addPicture(numbered(kTailStem, n), tail(n));
         pack.addPicture(numbered("1hl/xuanmao/shen", n), bodyOnly(n));
         pack.addPicture(numbered("1hl/xuanmao/tou", n), headOnly(n));
         pack.addPicture(numbered("1hl/3/zuoer", n), ear(n, false));
@@ -118,6 +124,8 @@ void addPictures(Pack& pack) {
     pack.addPicture("1hl/1/hui.png", grooming::dust());
     pack.addPicture("1hl/1/ershi.png", grooming::earDirt(false));
     pack.addPicture("1hl/1/fengchui.png", grooming::blownFur());
+    pack.addPicture("1hl/1/pengsong.png", grooming::dryFur());
+    pack.addPicture("1hl/1/shanguang.png", grooming::glitter());
 
     // The pink shampoo ("xifaye1") lathers pink, the blue one ("xifaye2") blue.
     pack.addPicture("1hl/2/paopao1.png", grooming::foam(Rgb::hex(0x8FD3FF), 3));
@@ -152,7 +160,9 @@ Point onChoiceCat(Point picture) {
 void choiceScreen(Layout& spa) {
     spa.sprite("dengzi2_8", "1hl/xuanmao/dengzi.png").at(340, 246);
     auto& choice = spa.node("xuanmao");
-    auto& title = choice.sprite("title", "1hl/xuanmao/title.png").at(340, 900).scale(0.86).z(1);
+    // The ribbon stands right of the middle so that the settings column, open on a tall
+    // screen, leaves it whole.
+    auto& title = choice.sprite("title", "1hl/xuanmao/title.png").at(396, 900).scale(0.82).z(1);
     // The words take turns on the ribbon: the first shows at once, the second fades in later.
     title.sprite("ti1", "1hl/xuanmao/ti1.png").at(270, 94);
     title.sprite("ti2", "1hl/xuanmao/ti2.png").at(270, 94).opacity(0);
@@ -164,7 +174,7 @@ void choiceScreen(Layout& spa) {
     for (int n = 1; n <= kCats; ++n) {
         auto& cat = choice.node(numbered("cat", n, "")).tag(n).at(340, 505).scale(0.8);
         if (n > 1) cat.opacity(kOff);
-        at(cat.sprite("CatWeiBa", numbered("1hl/MAO/maowei", n)), onChoiceCat(kTailRoot))
+        at(cat.sprite("CatWeiBa", numbered(kTailStem, n)), onChoiceCat(kTailRoot))
             .anchor(kTailRootX, kTailRootY);
         cat.sprite("CatShen", numbered("1hl/xuanmao/shen", n));
         auto& head = at(cat.sprite("CatTou", numbered("1hl/xuanmao/tou", n)), neck).anchor(0.5, kNeck);
@@ -288,9 +298,12 @@ void hintHand(LayoutNode& cat, const char* name, Point tip, double turn) {
 void groomedCat(Layout& spa) {
     auto& cat = spa.node("Cat").visible(false);
     const Point root = catToDesign(kTailRoot);
-    cat.sprite("maowei", "1hl/MAO/maowei1.png").at(root.x, root.y).anchor(kTailRootX, kTailRootY);
-    at(cat.sprite("mao", "1hl/MAO/mao_1.png"), kCatCentre).tag(1);
+    cat.sprite("maowei", numbered(kTailStem, 1)).at(root.x, root.y).anchor(kTailRootX, kTailRootY);
+    at(cat.sprite("mao", numbered(kBodyStem, 1)), kCatCentre).tag(1);
+    // What the dryer and the powder leave on the coat, shown once they have done their work.
+    at(cat.sprite("pengsong", "1hl/1/pengsong.png"), kCatCentre).opacity(kOff);
     face(cat);
+    at(cat.sprite("shanguang", "1hl/1/shanguang.png"), kCatCentre).opacity(kOff);
     dirt(cat);
     foamAndWater(cat);
     closeUps(cat);

@@ -1,9 +1,10 @@
-#include "parts/spa/SpaTools.h"
+#include "parts/spa/SpaToolArt.h"
 
 #include <cmath>
 
 #include "pack/Random.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Lettering.h"
 #include "paint/Shapes.h"
 
@@ -20,13 +21,11 @@ double deg(double degrees) {
 }
 
 void chromeFill(cairo_t* cr, double x0, double y0, double x1, double y1) {
-    cairo_pattern_t* g = cairo_pattern_create_linear(x0, y0, x1, y1);
-    Rgb::hex(0xF4F7FA).addStop(g, 0);
-    kChrome.addStop(g, 0.5);
-    Rgb::hex(0x9AA8B8).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::linear(x0, y0, x1, y1)
+        .stop(0, Rgb::hex(0xF4F7FA))
+        .stop(0.5, kChrome)
+        .stop(1, Rgb::hex(0x9AA8B8))
+        .fillPreserve(cr);
     Rgb::hex(0x6E7C8E).use(cr);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
@@ -273,12 +272,7 @@ Canvas cottonBud() {
         palette::white.use(cr);
         cairo_fill(cr);
         shape::ellipse(cr, 0, 0, 15, 24);
-        cairo_pattern_t* shade = cairo_pattern_create_radial(-4, -6, 2, 0, 0, 26);
-        cairo_pattern_add_color_stop_rgba(shade, 0, 1, 1, 1, 0);
-        cairo_pattern_add_color_stop_rgba(shade, 1, 0.8, 0.84, 0.9, 0.6);
-        cairo_set_source(cr, shade);
-        cairo_fill(cr);
-        cairo_pattern_destroy(shade);
+        Gradient::radial(-4, -6, 2, 0, 0, 26).stop(0, 1, 1, 1, 0).stop(1, 0.8, 0.84, 0.9, 0.6).fill(cr);
         cairo_restore(cr);
     }
     return c;
@@ -287,30 +281,68 @@ Canvas cottonBud() {
 Canvas nailClipper(bool snipping) {
     Canvas c(140, 220);
     cairo_t* cr = c.cr();
-    const double open = snipping ? 0 : 1;
-    // Two steel arms joined at the bottom; their jaws at the top close on the claw.
-    for (double side : {-1.0, 1.0}) {
-        const double gap = 4 + open * 10;
-        cairo_move_to(cr, 70 + side * (gap), 18);
-        cairo_curve_to(cr, 70 + side * (gap + 26), 24, 70 + side * 30, 150, 70 + side * 12, 204);
-        cairo_line_to(cr, 70, 204);
-        cairo_line_to(cr, 70 + side * (gap * 0.4), 60);
+    // A nail clipper seen from above, its jaws at the top where it cuts: the broad steel body,
+    // the curved cutting edge, the pink lever over it on its round pin, the ring hole at its
+    // end. Open, the lever stands off the body and the jaws gape; snipping, it is pressed down.
+    const Rgb steelLine = Rgb::hex(0x5F6C7D);
+    auto body = [&] {
+        cairo_move_to(cr, 30, 40);
+        cairo_curve_to(cr, 50, 24, 90, 24, 110, 40);
+        cairo_line_to(cr, 104, 186);
+        cairo_curve_to(cr, 104, 214, 36, 214, 36, 186);
         cairo_close_path(cr);
-        chromeFill(cr, 30, 0, 110, 0);
-    }
-    // The lever on top, raised while the clipper is open.
+    };
+    shape::softShadow(cr, body, 0, 4, 5, 0.2);
+    body();
+    chromeFill(cr, 30, 0, 110, 0);
+    // The jaws: a curved slit right across the top, dark and open or shut with a spark.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, 38, 44);
+    cairo_curve_to(cr, 54, 32, 86, 32, 102, 44);
+    cairo_set_line_width(cr, snipping ? 3 : 9);
+    steelLine.darker(0.3).use(cr);
+    cairo_stroke(cr);
+    // The ring hole at the end.
+    shape::circle(cr, 70, 192, 8);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_fill_preserve(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    steelLine.use(cr);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // The lever turns on its pin below the jaws; raised, it leans away and casts a shadow.
     cairo_save(cr);
-    cairo_translate(cr, 70, 44);
-    cairo_rotate(cr, deg(snipping ? 6 : -16));
-    shape::roundedRect(cr, -12, -8, 24, 150, 12);
-    shape::fillSoft(cr, palette::pink, -8, 142, 4);
-    shape::circle(cr, 0, 0, 9);
-    shape::fillOutlined(cr, kChrome, Rgb::hex(0x6E7C8E), 3);
-    shape::shine(cr, -3, 60, 4, 40, 0.7);
+    cairo_translate(cr, 70, 66);
+    cairo_rotate(cr, deg(snipping ? 0 : -9));
+    if (!snipping) {
+        shape::roundedRect(cr, -20, 10, 40, 100, 20);
+        palette::ink.withAlpha(0.22).use(cr);
+        cairo_fill(cr);
+    }
+    const double lift = snipping ? 0 : -6;
+    auto lever = [&] { shape::roundedRect(cr, -22, -8 + lift, 44, 116, 22); };
+    lever();
+    shape::fillSoft(cr, palette::pink, -8 + lift, 108 + lift, 4);
+    shape::ellipse(cr, 0, 78 + lift, 14, 18);
+    shape::fillOutlined(cr, palette::pink.lighter(0.35), palette::pink.darker(0.25), 2);
+    shape::heart(cr, 0, 78 + lift, 16);
+    shape::fillOutlined(cr, palette::white, palette::pink.darker(0.3), 1.5);
+    shape::shine(cr, -9, 30 + lift, 5, 26, 0.6);
     cairo_restore(cr);
+    shape::circle(cr, 70, 66, 11);
+    shape::fillOutlined(cr, kChrome, steelLine, 3);
+    shape::circle(cr, 70, 66, 4);
+    steelLine.use(cr);
+    cairo_fill(cr);
     if (snipping) {
-        shape::star(cr, 70, 12, 13, 4, 4);
+        shape::star(cr, 70, 22, 15, 4.5, 4);
         shape::fillOutlined(cr, palette::yellow, palette::white, 2);
+        // The tip of a claw, just snipped off, flies away from the jaws.
+        cairo_move_to(cr, 100, 30);
+        cairo_curve_to(cr, 110, 22, 116, 12, 114, 2);
+        cairo_curve_to(cr, 108, 12, 102, 20, 92, 24);
+        cairo_close_path(cr);
+        shape::fillOutlined(cr, Rgb::hex(0xEDE5D8), Rgb::hex(0x6F6152), 2);
     }
     return c;
 }
@@ -328,12 +360,7 @@ Canvas powderPuff() {
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     shape::fillOutlined(cr, puffPink, puffPink.darker(0.28), 3);
     shape::ellipse(cr, 85, 96, 50, 46);
-    cairo_pattern_t* g = cairo_pattern_create_radial(72, 80, 6, 85, 96, 56);
-    palette::white.addStop(g, 0);
-    puffPink.lighter(0.4).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    Gradient::radial(72, 80, 6, 85, 96, 56).stop(0, palette::white).stop(1, puffPink.lighter(0.4)).fill(cr);
     // The strap across the top, with a bow.
     shape::roundedRect(cr, 36, 36, 98, 20, 10);
     shape::fillOutlined(cr, palette::white, puffPink.darker(0.3), 3);
@@ -372,12 +399,10 @@ Canvas powderBox(bool open) {
     shape::fillOutlined(cr, gold, gold.darker(0.3), 4);
     if (open) {
         shape::ellipse(cr, 100, 116, 70, 22);
-        cairo_pattern_t* g = cairo_pattern_create_radial(90, 110, 4, 100, 116, 70);
-        Rgb::hex(0xFFF0F6).addStop(g, 0);
-        Rgb::hex(0xFFC2DA).addStop(g, 1);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        Gradient::radial(90, 110, 4, 100, 116, 70)
+            .stop(0, Rgb::hex(0xFFF0F6))
+            .stop(1, Rgb::hex(0xFFC2DA))
+            .fill(cr);
         Random random(91);
         for (int i = 0; i < 10; ++i) {
             shape::star(cr, random.between(48, 152), random.between(104, 128), random.between(4, 7), 1.6, 4);
@@ -466,22 +491,6 @@ Canvas clockHand() {
     shape::circle(cr, cx, foot, 3);
     palette::white.use(cr);
     cairo_fill(cr);
-    return c;
-}
-
-Canvas shadowOf(const Canvas& picture) {
-    Canvas c(picture.width() + 2 * kShadowMargin, picture.height() + 2 * kShadowMargin);
-    cairo_t* cr = c.cr();
-    // The picture's shape, painted dark a few times around a small circle: a soft edge.
-    constexpr int kSteps = 8;
-    for (int i = 0; i < kSteps; ++i) {
-        const double a = i * 2 * M_PI / kSteps;
-        cairo_set_source_rgba(cr, 0.22, 0.12, 0.28, 0.045);
-        cairo_mask_surface(cr, picture.surface(), kShadowMargin + std::cos(a) * 4,
-                           kShadowMargin + std::sin(a) * 4);
-    }
-    cairo_set_source_rgba(cr, 0.22, 0.12, 0.28, 0.1);
-    cairo_mask_surface(cr, picture.surface(), kShadowMargin, kShadowMargin);
     return c;
 }
 

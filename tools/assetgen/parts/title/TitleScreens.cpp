@@ -11,7 +11,9 @@
 #include "paint/Button.h"
 #include "paint/Canvas.h"
 #include "paint/Cartoon.h"
+#include "paint/Cat.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Lettering.h"
 #include "paint/Scenery.h"
 #include "paint/Shapes.h"
@@ -23,12 +25,10 @@ constexpr int kW = 680, kH = 1024;  // full-screen pictures match the design siz
 constexpr char32_t kGift = 0x1F381, kGamepad = 0x1F3AE, kBow = 0x1F380, kYarn = 0x1F9F6;
 
 void softBackdrop(cairo_t* cr, const Rgb& middle, const Rgb& edge) {
-    cairo_pattern_t* p = cairo_pattern_create_radial(kW / 2.0, kH * 0.45, 40, kW / 2.0, kH * 0.45, kH * 0.75);
-    middle.addStop(p, 0);
-    edge.addStop(p, 1);
-    cairo_set_source(cr, p);
-    cairo_paint(cr);
-    cairo_pattern_destroy(p);
+    Gradient::radial(kW / 2.0, kH * 0.45, 40, kW / 2.0, kH * 0.45, kH * 0.75)
+        .stop(0, middle)
+        .stop(1, edge)
+        .paint(cr);
 }
 
 void scatteredPaws(cairo_t* cr, const Rgb& color, uint64_t seed) {
@@ -46,7 +46,7 @@ Canvas logo() {
     shape::circle(cr, kW / 2.0, 450, 190);
     Rgb::hex(0xFFE3EC).use(cr);
     cairo_fill(cr);
-    cartoon::catHead(cr, kW / 2.0, 470, 150, cartoon::catLook(1), cartoon::Eyes::Happy);
+    cat::portrait(cr, {kW / 2.0, 470}, 150, cat::colours(1), cat::Eyes::Happy);
     lettering::draw(cr, "Velk", kW / 2.0, 730, {140, palette::orange, palette::ink, 14, true});
     cartoon::pawPrint(cr, kW / 2.0 + 170, 650, 46, palette::pink, 20);
     return c;
@@ -60,7 +60,7 @@ Canvas loading() {
     shape::ellipse(cr, kW / 2.0, 660, 170, 26);
     palette::ink.withAlpha(0.12).use(cr);
     cairo_fill(cr);
-    cartoon::sittingCat(cr, kW / 2.0, 660, 360, cartoon::catLook(1));
+    cat::sitting(cr, kW / 2.0, 660, 360, cat::colours(1));
     lettering::draw(cr, "Loading...", kW / 2.0, 780,
                     {78, palette::white, palette::pink.darker(0.2), 14, true});
     return c;
@@ -115,7 +115,7 @@ Canvas homeCat() {
     shape::ellipse(cr, cx, base, 150, 16);
     palette::ink.withAlpha(0.15).use(cr);
     cairo_fill(cr);
-    cartoon::sittingCat(cr, cx, base, height, cartoon::catLook(1), cartoon::Eyes::Happy);
+    cat::sitting(cr, cx, base, height, cat::colours(1), cat::Eyes::Happy);
     const double r = height * 0.27, headY = base - height + r * 1.1;
     emoji::draw(cr, kBow, cx - r * 0.72, headY - r * 0.72, 64, -20);
     emoji::draw(cr, kYarn, cx - 150, base - 38, 76);

@@ -10,6 +10,7 @@
 #include "paint/Button.h"
 #include "paint/Canvas.h"
 #include "paint/Cartoon.h"
+#include "paint/Cat.h"
 #include "paint/Emoji.h"
 #include "paint/Icons.h"
 #include "paint/Lettering.h"
@@ -40,7 +41,7 @@ Canvas spinner() {
         cartoon::pawPrint(cr, middle + ring * std::sin(angle), middle - ring * std::cos(angle), 38,
                           colours[i % 6].withAlpha(fade), angle * 180 / M_PI);
     }
-    cartoon::catHead(cr, middle, middle + 6, 30, cartoon::catLook(1), cartoon::Eyes::Happy);
+    cat::portrait(cr, {middle, middle + 6}, 30, cat::colours(1), cat::Eyes::Happy);
     return c;
 }
 
@@ -52,16 +53,16 @@ Canvas failCard() {
     shape::roundedRect(cr, 14, 10, kCardW - 28, kCardH - 28, 48);
     shape::fillOutlined(cr, palette::cream, palette::orange, 8);
     lettering::draw(cr, "No video right now", kCardW / 2.0, 78,
-                    {48, palette::orange, palette::white, 10, true});
+                    {48, palette::dialogTitle, palette::white, 10, true});
     shape::ellipse(cr, 200, 300, 96, 14);
     palette::ink.withAlpha(0.12).use(cr);
     cairo_fill(cr);
-    cartoon::sittingCat(cr, 200, 300, 170, cartoon::catLook(1), cartoon::Eyes::Closed);
+    cat::sitting(cr, 200, 300, 170, cat::colours(1), cat::Eyes::Closed);
     emoji::draw(cr, kTelevision, 380, 230, 130);
-    lettering::draw(cr, "z", 262, 150, {34, palette::blue, palette::white, 6, false});
-    lettering::draw(cr, "z", 286, 124, {26, palette::blue, palette::white, 5, false});
+    lettering::draw(cr, "z", 262, 150, {34, palette::blue.darker(0.4), palette::white, 6, false});
+    lettering::draw(cr, "z", 286, 124, {26, palette::blue.darker(0.4), palette::white, 5, false});
     lettering::draw(cr, "Please try again soon!", kCardW / 2.0, 372,
-                    {36, palette::purple, palette::white, 8, true});
+                    {36, palette::dialogText, palette::white, 8, true});
     return c;
 }
 

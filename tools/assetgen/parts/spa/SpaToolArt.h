@@ -4,12 +4,11 @@
 // icons, and the clock whose hand runs while the slices lie on the eyes. Tools drawn to be
 // dragged keep their working end where the spa expects it (the comb's teeth, the shower's
 // nozzle and the dryer's at the top left, the towel's, the bud's and the clipper's at the top).
-// shadowOf() makes the soft shadow that lies under a tool in the panel.
 #pragma once
 
 #include "paint/Canvas.h"
 #include "paint/Color.h"
-#include "parts/spa/SpaGrooming.h"
+#include "parts/spa/SpaGroomingArt.h"
 
 namespace assetgen::spa::tools {
 
@@ -33,9 +32,5 @@ Canvas clockHand();
 inline constexpr double kClockW = 172, kClockH = 188;
 inline constexpr double kClockMiddleY = 108;  // picture y of the face's middle; x is the middle
 inline constexpr double kHandW = 22, kHandH = 66, kHandFoot = 10;  // the foot: picture y from the bottom
-
-// A soft dark shadow of `picture`'s shape, kShadowMargin larger on every side.
-Canvas shadowOf(const Canvas& picture);
-inline constexpr int kShadowMargin = 12;
 
 }  // namespace assetgen::spa::tools

@@ -1,25 +1,39 @@
-#include "parts/spa/SpaCat.h"
+#include "paint/Cat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "paint/Cartoon.h"
+#include "paint/Gradient.h"
 #include "paint/Shapes.h"
 
-namespace assetgen::spa {
+namespace assetgen::cat {
 
 namespace {
 
-CatColours look(int number, Coat coat, Rgb paws, Rgb patch, Rgb line) {
-    const cartoon::CatLook& l = cartoon::catLook(number);
-    return {l.fur, l.stripes, l.muzzle, l.innerEar, l.nose, line, paws, patch, coat};
-}
-
-const CatColours kCats[] = {
-    look(1, Coat::Tabby, Rgb::hex(0xFFD6A0), {}, Rgb::hex(0xB8652A)),
-    look(2, Coat::Socks, Rgb::hex(0xF7F9FD), {}, Rgb::hex(0x6A7896)),
+const Colours kColours[] = {
+    {Rgb::hex(0xFFB45E),
+     Rgb::hex(0xEE8A3C),
+     Rgb::hex(0xFFF1DE),
+     Rgb::hex(0xFFB3C1),
+     Rgb::hex(0xFF8A9B),
+     Rgb::hex(0xB8652A),
+     Rgb::hex(0xFFD6A0),
+     {},
+     Rgb::hex(0x6CCB5F),
+     Coat::Tabby},
+    {Rgb::hex(0xB9C6DA),
+     Rgb::hex(0x8D9CB8),
+     Rgb::hex(0xF1F4FA),
+     Rgb::hex(0xFFB8CB),
+     Rgb::hex(0xF7879E),
+     Rgb::hex(0x6A7896),
+     Rgb::hex(0xF7F9FD),
+     {},
+     Rgb::hex(0x5AAEF0),
+     Coat::Socks},
     {Rgb::hex(0xFFFCF7), Rgb::hex(0xF5A95B), Rgb::hex(0xFFFFFF), Rgb::hex(0xFFB3C6), Rgb::hex(0xFF8FA5),
-     Rgb::hex(0xB49A86), Rgb::hex(0xFFFFFF), Rgb::hex(0x9AA3B5), Coat::Patches},
+     Rgb::hex(0xB49A86), Rgb::hex(0xFFFFFF), Rgb::hex(0x9AA3B5), Rgb::hex(0xF2A93B), Coat::Patches},
 };
 
 using Path = std::function<void()>;
@@ -125,13 +139,11 @@ Point haunchMiddle(Point h, double r, double side) {
 
 }  // namespace
 
-const CatColours& catColours(int number) {
-    return kCats[(number >= 1 && number <= 3) ? number - 1 : 0];
+const Colours& colours(int number) {
+    return kColours[(number >= 1 && number <= kCats) ? number - 1 : 0];
 }
 
-namespace cat {
-
-void head(cairo_t* cr, Point m, double r, const CatColours& c) {
+void head(cairo_t* cr, Point m, double r, const Colours& c, Mouth mouthShape) {
     const double line = r * 0.045;
     for (double side : {-1.0, 1.0}) {
         const EarCorners e = earCorners(m, r, side);
@@ -144,12 +156,10 @@ void head(cairo_t* cr, Point m, double r, const CatColours& c) {
         cairo_set_line_width(cr, line);
         cairo_stroke(cr);
         earPath(cr, e, side, r, 0.58);
-        cairo_pattern_t* inner = cairo_pattern_create_linear(0, e.tip.y, 0, e.outer.y);
-        c.innerEar.lighter(0.25).addStop(inner, 0);
-        c.innerEar.addStop(inner, 1);
-        cairo_set_source(cr, inner);
-        cairo_fill(cr);
-        cairo_pattern_destroy(inner);
+        Gradient::linear(0, e.tip.y, 0, e.outer.y)
+            .stop(0, c.innerEar.lighter(0.25))
+            .stop(1, c.innerEar)
+            .fill(cr);
         // Tufts of white fur in the hollow of the ear.
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, r * 0.025);
@@ -221,16 +231,8 @@ void head(cairo_t* cr, Point m, double r, const CatColours& c) {
     cairo_close_path(cr);
     shape::fillOutlined(cr, c.nose, c.nose.darker(0.3), r * 0.02);
     shape::shine(cr, m.x - 0.03 * r, m.y + 0.23 * r, 0.04 * r, 0.025 * r, 0.8);
+    mouth(cr, m, r, mouthShape);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, r * 0.03);
-    palette::ink.withAlpha(0.85).use(cr);
-    cairo_move_to(cr, m.x, m.y + 0.36 * r);
-    cairo_line_to(cr, m.x, m.y + 0.43 * r);
-    cairo_move_to(cr, m.x - 0.16 * r, m.y + 0.43 * r);
-    cairo_curve_to(cr, m.x - 0.11 * r, m.y + 0.52 * r, m.x - 0.02 * r, m.y + 0.5 * r, m.x, m.y + 0.43 * r);
-    cairo_curve_to(cr, m.x + 0.02 * r, m.y + 0.5 * r, m.x + 0.11 * r, m.y + 0.52 * r, m.x + 0.16 * r,
-                   m.y + 0.43 * r);
-    cairo_stroke(cr);
     cairo_set_line_width(cr, r * 0.016);
     palette::ink.withAlpha(0.45).use(cr);
     for (double side : {-1.0, 1.0})
@@ -242,7 +244,7 @@ void head(cairo_t* cr, Point m, double r, const CatColours& c) {
     cairo_stroke(cr);
 }
 
-void body(cairo_t* cr, Point h, double r, const CatColours& c) {
+void body(cairo_t* cr, Point h, double r, const Colours& c) {
     const double line = r * 0.045;
     const double base = h.y + kBaseDy * r;
     const Rgb lowFur = c.coat == Coat::Tabby ? c.fur : c.paws;
@@ -317,18 +319,15 @@ void body(cairo_t* cr, Point h, double r, const CatColours& c) {
 
     // Paws: the front ones in the middle, the hind feet at the sides, each with two toe lines.
     struct Foot {
-        Point at;
+        Point at;             // in head radii from the head's middle
         double rx, ry, turn;  // turn: degrees, the hind feet point a little outwards
     };
-    const Foot feet[] = {{kLeftHindFoot, 0.31, 0.15, -14},
-                         {kRightHindFoot, 0.31, 0.15, 14},
-                         {kLeftFrontPaw, 0.3, 0.17, 0},
-                         {kRightFrontPaw, 0.3, 0.17, 0}};
-    // The feet's design points lie on the groomed cat's picture; turn them back into offsets
-    // from the head so the same feet fit a head drawn anywhere.
+    const Foot feet[] = {{{-kHindFootDx, kFeetDy}, 0.31, 0.15, -14},
+                         {{kHindFootDx, kFeetDy}, 0.31, 0.15, 14},
+                         {{-kFrontPawDx, kFeetDy}, 0.3, 0.17, 0},
+                         {{kFrontPawDx, kFeetDy}, 0.3, 0.17, 0}};
     for (const Foot& f : feet) {
-        const double fx = h.x + (f.at.x - kCatCentre.x + kCatW / 2 - kHead.x) / kHeadR * r;
-        const double fy = h.y + (kCatCentre.y + kCatH / 2 - f.at.y - kHead.y) / kHeadR * r;
+        const double fx = h.x + f.at.x * r, fy = h.y + f.at.y * r;
         cairo_save(cr);
         cairo_translate(cr, fx, fy);
         cairo_rotate(cr, f.turn * M_PI / 180);
@@ -345,7 +344,7 @@ void body(cairo_t* cr, Point h, double r, const CatColours& c) {
     }
 }
 
-void tail(cairo_t* cr, double w, double h, const CatColours& c) {
+void tail(cairo_t* cr, double w, double h, const Colours& c) {
     const double thick = w * 0.22;
     // Up beside the body and over into a hook, so the tail stays close to the cat.
     auto path = [&] {
@@ -393,34 +392,129 @@ void tail(cairo_t* cr, double w, double h, const CatColours& c) {
     cairo_restore(cr);
 }
 
-void eyes(cairo_t* cr, Point m, double r, bool open) {
+void eyes(cairo_t* cr, Point m, double r, Eyes kind) {
     for (double side : {-1.0, 1.0}) {
-        const double x = m.x + side * kEyeDx / kHeadR * r, y = m.y;
-        if (open) {
-            shape::ellipse(cr, x, y, 0.2 * r, 0.25 * r);
-            cairo_pattern_t* g = cairo_pattern_create_linear(0, y - 0.25 * r, 0, y + 0.25 * r);
-            Rgb::hex(0x2E2238).addStop(g, 0);
-            Rgb::hex(0x4A3560).addStop(g, 0.7);
-            Rgb::hex(0x7A5A96).addStop(g, 1);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
-            shape::circle(cr, x - side * 0.05 * r - 0.02 * r, y - 0.09 * r, 0.085 * r);
-            fillWith(cr, palette::white);
-            shape::circle(cr, x + 0.07 * r, y + 0.1 * r, 0.04 * r);
-            fillWith(cr, palette::white.withAlpha(0.85));
-            continue;
-        }
-        // Closed: a content lid curving down, a little lash at its outer end.
+        const double x = m.x + side * kEyeDx * r, y = m.y;
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, 0.06 * r);
         palette::ink.use(cr);
-        cairo_move_to(cr, x - 0.19 * r, y - 0.02 * r);
-        cairo_curve_to(cr, x - 0.1 * r, y + 0.13 * r, x + 0.1 * r, y + 0.13 * r, x + 0.19 * r, y - 0.02 * r);
-        cairo_move_to(cr, x + side * 0.17 * r, y + side * 0.0 * r + 0.01 * r);
-        cairo_line_to(cr, x + side * 0.27 * r, y - 0.06 * r);
-        cairo_stroke(cr);
+        switch (kind) {
+            case Eyes::Open:
+                shape::ellipse(cr, x, y, 0.2 * r, 0.25 * r);
+                Gradient::linear(0, y - 0.25 * r, 0, y + 0.25 * r)
+                    .stop(0, Rgb::hex(0x2E2238))
+                    .stop(0.7, Rgb::hex(0x4A3560))
+                    .stop(1, Rgb::hex(0x7A5A96))
+                    .fill(cr);
+                shape::circle(cr, x - side * 0.05 * r - 0.02 * r, y - 0.09 * r, 0.085 * r);
+                fillWith(cr, palette::white);
+                shape::circle(cr, x + 0.07 * r, y + 0.1 * r, 0.04 * r);
+                fillWith(cr, palette::white.withAlpha(0.85));
+                break;
+            case Eyes::Closed:
+                // A content lid curving down, a little lash at its outer end.
+                cairo_move_to(cr, x - 0.19 * r, y - 0.02 * r);
+                cairo_curve_to(cr, x - 0.1 * r, y + 0.13 * r, x + 0.1 * r, y + 0.13 * r, x + 0.19 * r,
+                               y - 0.02 * r);
+                cairo_move_to(cr, x + side * 0.17 * r, y + side * 0.0 * r + 0.01 * r);
+                cairo_line_to(cr, x + side * 0.27 * r, y - 0.06 * r);
+                cairo_stroke(cr);
+                break;
+            case Eyes::Happy:
+                // A smile of the eyes: an upward arch.
+                cairo_move_to(cr, x - 0.18 * r, y + 0.05 * r);
+                cairo_curve_to(cr, x - 0.1 * r, y - 0.12 * r, x + 0.1 * r, y - 0.12 * r, x + 0.18 * r,
+                               y + 0.05 * r);
+                cairo_stroke(cr);
+                break;
+        }
     }
+}
+
+void pupils(cairo_t* cr, Point m, double r, const Rgb& iris) {
+    for (double side : {-1.0, 1.0}) {
+        const double x = m.x + side * kEyeDx * r, y = m.y + 0.03 * r;
+        shape::ellipse(cr, x, y, 0.15 * r, 0.19 * r);
+        Gradient::radial(x, y + 0.06 * r, 0.02 * r, x, y, 0.19 * r)
+            .stop(0, iris.lighter(0.35))
+            .stop(0.7, iris)
+            .stop(1, iris.darker(0.3))
+            .fill(cr);
+        shape::ellipse(cr, x, y + 0.01 * r, 0.06 * r, 0.12 * r);
+        fillWith(cr, Rgb::hex(0x2E2238));
+        shape::circle(cr, x - side * 0.05 * r - 0.02 * r, y - 0.09 * r, 0.06 * r);
+        fillWith(cr, palette::white);
+    }
+}
+
+void mouth(cairo_t* cr, Point m, double r, Mouth kind) {
+    if (kind == Mouth::None) return;
+    const double top = m.y + 0.36 * r, lip = m.y + 0.43 * r;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, r * 0.03);
+    const Rgb ink = palette::ink.withAlpha(0.85), inside = Rgb::hex(0xB3475E), tongue = Rgb::hex(0xFF8FA5);
+    // The line down from the nose and the two curves of the upper lip, the same in every mouth.
+    auto lips = [&](double droop) {
+        cairo_move_to(cr, m.x, top);
+        cairo_line_to(cr, m.x, lip);
+        cairo_move_to(cr, m.x - 0.16 * r, lip - droop);
+        cairo_curve_to(cr, m.x - 0.11 * r, lip + 0.09 * r, m.x - 0.02 * r, lip + 0.07 * r, m.x, lip);
+        cairo_curve_to(cr, m.x + 0.02 * r, lip + 0.07 * r, m.x + 0.11 * r, lip + 0.09 * r, m.x + 0.16 * r,
+                       lip - droop);
+        ink.use(cr);
+        cairo_stroke(cr);
+    };
+    switch (kind) {
+        case Mouth::None:
+        case Mouth::Smile:
+            lips(0);
+            break;
+        case Mouth::Chewing:
+            // A round mouth half open, busy with a bite.
+            shape::ellipse(cr, m.x, lip + 0.08 * r, 0.09 * r, 0.07 * r);
+            shape::fillOutlined(cr, inside, ink, r * 0.03);
+            lips(0);
+            break;
+        case Mouth::Drinking:
+            // Open, the tongue lapping down.
+            shape::ellipse(cr, m.x, lip + 0.07 * r, 0.11 * r, 0.08 * r);
+            shape::fillOutlined(cr, inside, ink, r * 0.03);
+            shape::ellipse(cr, m.x, lip + 0.15 * r, 0.07 * r, 0.09 * r);
+            shape::fillOutlined(cr, tongue, tongue.darker(0.3), r * 0.02);
+            lips(0);
+            break;
+        case Mouth::Satisfied:
+            // A wide happy smile with the tip of the tongue.
+            cairo_move_to(cr, m.x - 0.2 * r, lip - 0.02 * r);
+            cairo_curve_to(cr, m.x - 0.12 * r, lip + 0.2 * r, m.x + 0.12 * r, lip + 0.2 * r, m.x + 0.2 * r,
+                           lip - 0.02 * r);
+            cairo_close_path(cr);
+            shape::fillOutlined(cr, inside, ink, r * 0.03);
+            shape::ellipse(cr, m.x, lip + 0.1 * r, 0.08 * r, 0.05 * r);
+            tongue.use(cr);
+            cairo_fill(cr);
+            lips(0.02 * r);
+            break;
+    }
+}
+
+void portrait(cairo_t* cr, Point m, double r, const Colours& c, Eyes eyeShape, Mouth mouthShape) {
+    head(cr, m, r, c, mouthShape);
+    eyes(cr, {m.x, m.y + kEyeDy * r}, r, eyeShape);
+}
+
+void sitting(cairo_t* cr, double cx, double baseY, double height, const Colours& c, Eyes eyeShape,
+             Mouth mouthShape) {
+    const double r = height / (kEarTopDy + kBaseDy);
+    const Point m{cx, baseY - kBaseDy * r};
+    const double w = kTailW * r, h = kTailH * r;
+    cairo_save(cr);
+    cairo_translate(cr, m.x + kTailDx * r - kTailRootX * w, m.y + kTailDy * r - (1 - kTailRootY) * h);
+    tail(cr, w, h, c);
+    cairo_restore(cr);
+    body(cr, m, r, c);
+    portrait(cr, m, r, c, eyeShape, mouthShape);
 }
 
 void silhouette(cairo_t* cr, Point h, double r) {
@@ -433,11 +527,11 @@ void silhouette(cairo_t* cr, Point h, double r) {
     torsoPath(cr, h, r);
 }
 
-void earCloseUp(cairo_t* cr, const CatColours& c, bool patched) {
-    const double w = kEarW, h = kEarH, line = 7;
+void bigEar(cairo_t* cr, double w, double h, double lens, const Colours& c, bool patched) {
+    const double line = 7;
     // Seen through the round lens of the close-up: nothing reaches past its rim.
     cairo_save(cr);
-    shape::circle(cr, w / 2, h / 2, kEarLens);
+    shape::circle(cr, w / 2, h / 2, lens);
     cairo_clip(cr);
     const Rgb fur = patched ? c.marking : c.fur;
     // The head's fur the ear grows from, along the bottom.
@@ -462,14 +556,11 @@ void earCloseUp(cairo_t* cr, const CatColours& c, bool patched) {
     outline(
         cr, [&] { ear(1.0); }, c.line, line);
     ear(0.68);
-    cairo_pattern_t* hollow =
-        cairo_pattern_create_radial(w * 0.45, h * 0.6, 10, w * 0.45, h * 0.55, h * 0.45);
-    c.innerEar.darker(0.12).addStop(hollow, 0);
-    c.innerEar.addStop(hollow, 0.6);
-    c.innerEar.lighter(0.3).addStop(hollow, 1);
-    cairo_set_source(cr, hollow);
-    cairo_fill(cr);
-    cairo_pattern_destroy(hollow);
+    Gradient::radial(w * 0.45, h * 0.6, 10, w * 0.45, h * 0.55, h * 0.45)
+        .stop(0, c.innerEar.darker(0.12))
+        .stop(0.6, c.innerEar)
+        .stop(1, c.innerEar.lighter(0.3))
+        .fill(cr);
     // White tufts curling out of the hollow's edges.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 5);
@@ -494,12 +585,9 @@ void earCloseUp(cairo_t* cr, const CatColours& c, bool patched) {
     cairo_restore(cr);
 }
 
-namespace {
-
-// A leg coming down from the top of the picture into a paw whose toes are rounded bumps along
-// its bottom edge; the leg fades out at the top so it never ends in a hard edge.
-void pawWithToes(cairo_t* cr, double cx, double top, double width, double bottom, const double* toeDx,
-                 int toes, const CatColours& c, const Rgb& fur) {
+void bigPaw(cairo_t* cr, double cx, double top, double width, double bottom, const double* toeDx, int toes,
+            const Colours& c) {
+    const Rgb fur = c.coat == Coat::Tabby ? c.fur : c.paws;
     const double half = width / 2, toeW = width / (toes + 0.4), toeTop = bottom - toeW * 1.05;
     const double bulge = top + (toeTop - top) * 0.35;  // where the leg has become a round paw
     auto shapePath = [&] {
@@ -547,48 +635,7 @@ void pawWithToes(cairo_t* cr, double cx, double top, double width, double bottom
         shape::fillOutlined(cr, c.innerEar, c.innerEar.darker(0.25), 2.5);
     }
     cairo_pop_group_to_source(cr);
-    cairo_pattern_t* fade = cairo_pattern_create_linear(0, top, 0, top + (bottom - top) * 0.3);
-    cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
-    cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 1);
-    cairo_mask(cr, fade);
-    cairo_pattern_destroy(fade);
+    Gradient::linear(0, top, 0, top + (bottom - top) * 0.3).stop(0, 0, 0, 0, 0).stop(1, 0, 0, 0, 1).mask(cr);
 }
 
-}  // namespace
-
-void frontPawsCloseUp(cairo_t* cr, const CatColours& c) {
-    const Rgb fur = c.coat == Coat::Tabby ? c.fur : c.paws;
-    for (double side : {-1.0, 1.0})
-        pawWithToes(cr, kPawsW / 2 + side * kPawCentreDx, 0, kPawW, kToeBottom, kToeDx, 4, c, fur);
-}
-
-void nailPawCloseUp(cairo_t* cr, const CatColours& c) {
-    const Rgb fur = c.coat == Coat::Tabby ? c.fur : c.paws;
-    pawWithToes(cr, kNailPawW / 2, 0, kNailPawSpan, kNailToeBottom, kNailToeDx, 3, c, fur);
-}
-
-void claw(cairo_t* cr, double w, double h) {
-    // Thick at the root, curving to a sharp point: clearly too long for a cat's paw.
-    auto path = [&] {
-        cairo_move_to(cr, w * 0.12, h * 0.04);
-        cairo_curve_to(cr, w * 0.1, h * 0.45, w * 0.3, h * 0.8, w * 0.62, h * 0.97);
-        cairo_curve_to(cr, w * 0.7, h * 0.75, w * 0.9, h * 0.4, w * 0.88, h * 0.04);
-        cairo_close_path(cr);
-    };
-    path();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
-    Rgb::hex(0xFFE3EA).addStop(g, 0);
-    Rgb::hex(0xFFFDF5).addStop(g, 0.35);
-    Rgb::hex(0xEDE6D6).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    Rgb::hex(0xA99A86).use(cr);
-    cairo_set_line_width(cr, std::max(2.5, w * 0.08));
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-    shape::shine(cr, w * 0.38, h * 0.35, w * 0.1, h * 0.2, 0.9);
-}
-
-}  // namespace cat
-}  // namespace assetgen::spa
+}  // namespace assetgen::cat

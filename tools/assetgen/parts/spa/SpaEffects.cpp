@@ -11,6 +11,7 @@
 #include "pack/PackPart.h"
 #include "pack/Random.h"
 #include "paint/Canvas.h"
+#include "paint/Gradient.h"
 #include "paint/Shapes.h"
 #include "particle/Emitter.h"
 #include "sound/Synth.h"
@@ -30,13 +31,11 @@ Canvas droplet() {
     Canvas c(28, 28);
     cairo_t* cr = c.cr();
     shape::circle(cr, 14, 14, 11);
-    cairo_pattern_t* g = cairo_pattern_create_radial(11, 11, 1, 14, 14, 11);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 1);
-    cairo_pattern_add_color_stop_rgba(g, 0.7, 1, 1, 1, 0.75);
-    cairo_pattern_add_color_stop_rgba(g, 1, 0.85, 0.85, 0.85, 0.95);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    Gradient::radial(11, 11, 1, 14, 14, 11)
+        .stop(0, 1, 1, 1, 1)
+        .stop(0.7, 1, 1, 1, 0.75)
+        .stop(1, 0.85, 0.85, 0.85, 0.95)
+        .fill(cr);
     shape::circle(cr, 10, 10, 3.5);
     palette::white.use(cr);
     cairo_fill(cr);

@@ -22,14 +22,21 @@ Canvas earDirt(bool closeUp);
 Canvas foam(const Rgb& tint, unsigned seed);
 // A water drop; `size` is its height.
 Canvas waterDrop(int size);
-// Fur fluffed up all round the cat's outline, with wind swooshes from the dryer.
+// Fur blown up all round the cat's outline while the dryer blows.
 Canvas blownFur();
+// The dried coat: soft fluff all round the outline and glossy curls on the fur.
+Canvas dryFur();
+// The sparkle powder on the coat: a pearly shimmer and sparkles all over the cat.
+Canvas glitter();
 // The face mask, with holes for the eyes and the nose.
 Canvas faceMask();
 
 enum class Fruit { Banana, Orange, StrawberryRight, StrawberryLeft };
 // A slice to lay on an eye, kSliceSize square.
 Canvas slice(Fruit fruit);
+
+// A long claw hanging from its root at the top middle of a w x h box.
+void claw(cairo_t* cr, double w, double h);
 
 // The spinning ring that marks an ear to tap.
 Canvas earMarker();

@@ -10,6 +10,7 @@
 #include "pack/Random.h"
 #include "paint/Canvas.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Scenery.h"
 #include "paint/Shapes.h"
 
@@ -21,13 +22,8 @@ constexpr double kFloorY = 700, kTile = 68;
 constexpr char32_t kPlant = 0x1FAB4, kBathtub = 0x1F6C1, kLotion = 0x1F9F4;
 
 void tiles(cairo_t* cr, Random& random) {
-    cairo_pattern_t* wall = cairo_pattern_create_linear(0, 0, 0, kFloorY);
-    Rgb::hex(0xE3FAF6).addStop(wall, 0);
-    Rgb::hex(0xBDEDE5).addStop(wall, 1);
-    cairo_set_source(cr, wall);
     cairo_rectangle(cr, 0, 0, kW, kFloorY);
-    cairo_fill(cr);
-    cairo_pattern_destroy(wall);
+    Gradient::linear(0, 0, 0, kFloorY).stop(0, Rgb::hex(0xE3FAF6)).stop(1, Rgb::hex(0xBDEDE5)).fill(cr);
     for (double y = 4; y < kFloorY - 70; y += kTile)
         for (double x = 4; x < kW; x += kTile) {
             shape::roundedRect(cr, x, y, kTile - 8, kTile - 8, 12);
@@ -136,13 +132,11 @@ void bubbles(cairo_t* cr, Random& random) {
                     {40, 430, 16},  {600, 520, 14}, {180, 540, 10}, {520, 260, 9}, {300, 180, 8}};
     for (const auto& b : kBubbles) {
         shape::circle(cr, b.x, b.y, b.r);
-        cairo_pattern_t* g = cairo_pattern_create_radial(b.x, b.y, b.r * 0.3, b.x, b.y, b.r);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.1);
-        cairo_pattern_add_color_stop_rgba(g, 0.85, 0.85, 0.95, 1, 0.45);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.7, 0.85, 1, 0.8);
-        cairo_set_source(cr, g);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        Gradient::radial(b.x, b.y, b.r * 0.3, b.x, b.y, b.r)
+            .stop(0, 1, 1, 1, 0.1)
+            .stop(0.85, 0.85, 0.95, 1, 0.45)
+            .stop(1, 0.7, 0.85, 1, 0.8)
+            .fill(cr);
         shape::circle(cr, b.x - b.r * 0.35, b.y - b.r * 0.35, b.r * 0.22 + random.unit());
         palette::white.withAlpha(0.9).use(cr);
         cairo_fill(cr);

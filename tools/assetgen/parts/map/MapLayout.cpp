@@ -38,15 +38,17 @@ struct Place {
     const char* word;
 };
 
-// Bottom to top, zig-zagging so the trail reads as one way on. The left edge between y 640 and
-// 980 stays clear for the settings column; the bottom right corner for the mini-games.
+// Bottom to top, zig-zagging so the trail reads as one way on. The left edge (x < 135) stays
+// clear for the settings column when it is open, all the way down to its map button on the
+// tallest screens, and the top left for its home button beside it; the bottom right corner
+// stays clear for the mini-games.
 const Place kPlaces[] = {
-    {"mask", nullptr, 180, 190, Rgb::hex(0xE3F4FF), palette::blue, Roof::Dome, 0x1F6C1, "Spa"},
-    {"play", "playhui", 490, 345, Rgb::hex(0xFFF1DC), palette::orange, Roof::Pointed, 0x1F41F, "Food"},
-    {"makeup", "makeuphui", 215, 520, Rgb::hex(0xFFE6F2), palette::pink, Roof::Dome, 0x1F484, "Makeup"},
-    {"dressup", "dressuphui", 480, 690, Rgb::hex(0xF1EAFF), palette::purple, Roof::Pointed, 0x1F457,
+    {"mask", nullptr, 250, 180, Rgb::hex(0xE3F4FF), palette::blue, Roof::Dome, 0x1F6C1, "Spa"},
+    {"play", "playhui", 500, 345, Rgb::hex(0xFFF1DC), palette::orange, Roof::Pointed, 0x1F41F, "Food"},
+    {"makeup", "makeuphui", 250, 520, Rgb::hex(0xFFE6F2), palette::pink, Roof::Dome, 0x1F484, "Makeup"},
+    {"dressup", "dressuphui", 500, 690, Rgb::hex(0xF1EAFF), palette::purple, Roof::Pointed, 0x1F457,
      "Dress Up"},
-    {"show", "showhui", 300, 865, Rgb::hex(0xFFF7D6), palette::red, Roof::Tent, 0x1F31F, "Show"},
+    {"show", "showhui", 370, 890, Rgb::hex(0xFFF7D6), palette::red, Roof::Tent, 0x1F31F, "Show"},
 };
 
 void roofPath(cairo_t* cr, Roof roof) {

@@ -1,4 +1,4 @@
-#include "parts/spa/SpaGrooming.h"
+#include "parts/spa/SpaGroomingArt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "pack/Random.h"
+#include "paint/Cat.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Lettering.h"
 #include "paint/Shapes.h"
-#include "parts/spa/SpaCat.h"
 #include "parts/spa/SpaGeometry.h"
 
 namespace assetgen::spa::grooming {
@@ -44,12 +45,10 @@ void blob(cairo_t* cr, double cx, double cy, double rx, double ry, int points, R
 }
 
 void radialFill(cairo_t* cr, double cx, double cy, double r, const Rgb& inner, const Rgb& outer) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r);
-    inner.addStop(g, 0);
-    outer.addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::radial(cx - r * 0.3, cy - r * 0.3, r * 0.1, cx, cy, r)
+        .stop(0, inner)
+        .stop(1, outer)
+        .fillPreserve(cr);
 }
 
 void grit(cairo_t* cr, double cx, double cy, double rx, double ry, int count, double size, const Rgb& colour,
@@ -128,13 +127,11 @@ Canvas dust() {
         const double a = random.between(0, 2 * M_PI), d = std::sqrt(random.unit());
         const double x = 170 + std::cos(a) * 140 * d, y = 155 + std::sin(a) * 125 * d;
         const double r = random.between(18, 40);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, 0.45, 0.42, 0.38, 0.34);
-        cairo_pattern_add_color_stop_rgba(g, 1, 0.45, 0.42, 0.38, 0);
-        cairo_set_source(cr, g);
         shape::circle(cr, x, y, r);
-        cairo_fill(cr);
-        cairo_pattern_destroy(g);
+        Gradient::radial(x, y, 0, x, y, r)
+            .stop(0, 0.45, 0.42, 0.38, 0.34)
+            .stop(1, 0.45, 0.42, 0.38, 0)
+            .fill(cr);
     }
     grit(cr, 170, 155, 140, 125, 70, 3.5, Rgb::hex(0x5E5750, 0.65), random);
     // A few fluffy balls of dust, the kind that collect under a sofa.
@@ -183,13 +180,11 @@ Canvas foam(const Rgb& tint, unsigned seed) {
         const double r = random.between(11, 24);
         const double x = random.between(30, 120), y = random.between(30, 100);
         shape::circle(cr, x, y, r);
-        cairo_pattern_t* g = cairo_pattern_create_radial(x, y, r * 0.2, x, y, r);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.85);
-        tint.lighter(0.45).withAlpha(0.9).addStop(g, 0.8);
-        tint.withAlpha(0.95).addStop(g, 1);
-        cairo_set_source(cr, g);
-        cairo_fill_preserve(cr);
-        cairo_pattern_destroy(g);
+        Gradient::radial(x, y, r * 0.2, x, y, r)
+            .stop(0, 1, 1, 1, 0.85)
+            .stop(0.8, tint.lighter(0.45).withAlpha(0.9))
+            .stop(1, tint.withAlpha(0.95))
+            .fillPreserve(cr);
         tint.darker(0.15).withAlpha(0.6).use(cr);
         cairo_set_line_width(cr, 1.5);
         cairo_stroke(cr);
@@ -206,17 +201,18 @@ Canvas waterDrop(int size) {
     return c;
 }
 
-Canvas blownFur() {
-    Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
-    cairo_t* cr = c.cr();
-    // Fluff: a ring of round tufts along the cat's outline, of which only the outer halves stay,
-    // so the cat looks puffed up whatever colour its fur is.
+namespace {
+
+// A ring of round tufts along the cat's outline, of which only the outer halves stay, so the
+// cat looks puffed up whatever colour its fur is: a pattern to paint through. `tuft` is the
+// tufts' size, `gap` the spacing of their middles.
+cairo_pattern_t* fluffRing(cairo_t* cr, double tuft, double gap) {
     cairo_push_group(cr);
     cat::silhouette(cr, kHead, kHeadR);
     cairo_path_t* outline = cairo_copy_path(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 34);
-    const double dashes[] = {0, 24};
+    cairo_set_line_width(cr, tuft);
+    const double dashes[] = {0, gap};
     cairo_set_dash(cr, dashes, 2, 0);
     palette::white.use(cr);
     cairo_stroke(cr);
@@ -234,16 +230,90 @@ Canvas blownFur() {
     }
     cairo_path_destroy(outline);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    cairo_pattern_t* fluff = cairo_pop_group(cr);
+    return cairo_pop_group(cr);
+}
+
+// Paints `ring` in `colour` over a soft bluish shadow a little below it.
+void paintRing(cairo_t* cr, cairo_pattern_t* ring, const Rgb& colour) {
     cairo_save(cr);
     cairo_translate(cr, 2, 3);
     cairo_set_source_rgba(cr, 0.55, 0.62, 0.78, 0.5);
-    cairo_mask(cr, fluff);
+    cairo_mask(cr, ring);
     cairo_restore(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.92);
-    cairo_mask(cr, fluff);
-    cairo_pattern_destroy(fluff);
+    colour.use(cr);
+    cairo_mask(cr, ring);
+    cairo_pattern_destroy(ring);
+}
 
+}  // namespace
+
+Canvas blownFur() {
+    Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
+    paintRing(c.cr(), fluffRing(c.cr(), 34, 24), palette::white.withAlpha(0.92));
+    return c;
+}
+
+Canvas dryFur() {
+    Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
+    cairo_t* cr = c.cr();
+    // Soft fluff all round, so the outline looks like a fresh, fluffy coat: cream tufts with a
+    // thin tan edge that shows on the white cat as well as on the ginger and the grey one.
+    paintRing(cr, fluffRing(cr, 31, 20), Rgb::hex(0xC9A98A, 0.85));
+    paintRing(cr, fluffRing(cr, 26, 20), Rgb::hex(0xFFF8EA));
+    paintRing(cr, fluffRing(cr, 12, 20), palette::white);
+    // Glossy curls on the head and the chest: the fur shines now it is dry.
+    cairo_save(cr);
+    cat::silhouette(cr, kHead, kHeadR);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const struct {
+        double x, y, r, from, to;
+    } kCurls[] = {{kHead.x - 70, kHead.y - 70, 40, 200, 260},   {kHead.x + 72, kHead.y - 64, 40, 280, 340},
+                  {kHead.x - 95, kHead.y + 230, 60, 190, 250},  {kHead.x + 95, kHead.y + 230, 60, 290, 350},
+                  {kHead.x - 110, kHead.y + 340, 50, 170, 230}, {kHead.x + 110, kHead.y + 340, 50, 310, 370}};
+    for (const auto& curl : kCurls) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, curl.x, curl.y, curl.r, curl.from * M_PI / 180, curl.to * M_PI / 180);
+        cairo_set_line_width(cr, 12);
+        Rgb::hex(0xC9A98A, 0.45).use(cr);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 8);
+        palette::white.withAlpha(0.8).use(cr);
+        cairo_stroke(cr);
+    }
+    cairo_restore(cr);
+    return c;
+}
+
+Canvas glitter() {
+    Canvas c(static_cast<int>(kCatW), static_cast<int>(kCatH));
+    cairo_t* cr = c.cr();
+    // A pearly shimmer over the whole cat, and sparkles all over its coat.
+    cat::silhouette(cr, kHead, kHeadR);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    Gradient::linear(0, 0, kCatW, kCatH)
+        .stop(0, Rgb::hex(0xFFF6B0, 0.22))
+        .stop(0.5, Rgb::hex(0xFFD1EC, 0.16))
+        .stop(1, Rgb::hex(0xC9E8FF, 0.22))
+        .fill(cr);
+    const Rgb kColours[] = {palette::yellow, palette::white, palette::pink, Rgb::hex(0xFFF3A8)};
+    Random random(121);
+    for (int i = 0; i < 34; ++i) {
+        // Anywhere on the cat: a point of the head or the body, kept if the outline holds it.
+        double x = 0, y = 0;
+        do {
+            x = random.between(30, kCatW - 30);
+            y = random.between(40, kCatH - 30);
+            cat::silhouette(cr, kHead, kHeadR);
+        } while (!cairo_in_fill(cr, x, y));
+        cairo_new_path(cr);
+        const double size = random.between(9, 22);
+        const Rgb& colour = kColours[i % 4];
+        shape::star(cr, x, y, size, size * 0.3, 4, random.between(0, 45));
+        shape::fillOutlined(cr, colour, colour.darker(0.35), 1.6);
+        shape::shine(cr, x, y, size * 0.9, size * 0.9, 0.5);
+    }
     return c;
 }
 
@@ -266,13 +336,11 @@ Canvas faceMask() {
     shape::softShadow(cr, sheet, 0, 4, 5, 0.2);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     sheet();
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kMaskH);
-    Rgb::hex(0xD4FAE4).addStop(g, 0);
-    Rgb::hex(0xA6EBC6).addStop(g, 0.6);
-    Rgb::hex(0x86DDB0).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::linear(0, 0, 0, kMaskH)
+        .stop(0, Rgb::hex(0xD4FAE4))
+        .stop(0.6, Rgb::hex(0xA6EBC6))
+        .stop(1, Rgb::hex(0x86DDB0))
+        .fillPreserve(cr);
     Rgb::hex(0x52B98A).use(cr);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
@@ -355,13 +423,11 @@ Canvas slice(Fruit fruit) {
             berry(1.0);
             shape::fillOutlined(cr, Rgb::hex(0xF03E4A), Rgb::hex(0xC21F2C), 3);
             berry(0.84);
-            cairo_pattern_t* g = cairo_pattern_create_radial(0, 0, 4, 0, 0, 52);
-            Rgb::hex(0xFFE0E4).addStop(g, 0);
-            Rgb::hex(0xFF8C99).addStop(g, 0.7);
-            Rgb::hex(0xF5505E).addStop(g, 1);
-            cairo_set_source(cr, g);
-            cairo_fill(cr);
-            cairo_pattern_destroy(g);
+            Gradient::radial(0, 0, 4, 0, 0, 52)
+                .stop(0, Rgb::hex(0xFFE0E4))
+                .stop(0.7, Rgb::hex(0xFF8C99))
+                .stop(1, Rgb::hex(0xF5505E))
+                .fill(cr);
             berry(0.42);
             palette::white.withAlpha(0.85).use(cr);
             cairo_fill(cr);
@@ -391,13 +457,11 @@ Canvas earMarker() {
     Canvas c(130, 130);
     cairo_t* cr = c.cr();
     const double m = 65;
-    cairo_pattern_t* glow = cairo_pattern_create_radial(m, m, 20, m, m, 60);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.8, 0.0);
-    cairo_pattern_add_color_stop_rgba(glow, 0.7, 1, 0.95, 0.6, 0.45);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.95, 0.6, 0);
-    cairo_set_source(cr, glow);
-    cairo_paint(cr);
-    cairo_pattern_destroy(glow);
+    Gradient::radial(m, m, 20, m, m, 60)
+        .stop(0, 1, 1, 0.8, 0.0)
+        .stop(0.7, 1, 0.95, 0.6, 0.45)
+        .stop(1, 1, 0.95, 0.6, 0)
+        .paint(cr);
     // A dashed ring whose turning catches the eye.
     const double dashes[] = {18, 11};
     cairo_set_dash(cr, dashes, 2, 0);
@@ -424,12 +488,10 @@ namespace {
 void framed(cairo_t* cr, const std::function<void()>& path, double w, double h) {
     shape::softShadow(cr, path, 0, 8, 10, 0.3);
     path();
-    cairo_pattern_t* g = cairo_pattern_create_radial(w / 2, h * 0.45, 20, w / 2, h / 2, std::max(w, h) * 0.6);
-    Rgb::hex(0xF6FBFF).addStop(g, 0);
-    Rgb::hex(0xDCEBFF).addStop(g, 1);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
+    Gradient::radial(w / 2, h * 0.45, 20, w / 2, h / 2, std::max(w, h) * 0.6)
+        .stop(0, Rgb::hex(0xF6FBFF))
+        .stop(1, Rgb::hex(0xDCEBFF))
+        .fillPreserve(cr);
     cairo_set_line_width(cr, 18);
     palette::white.use(cr);
     cairo_stroke_preserve(cr);
@@ -540,6 +602,43 @@ Canvas titleWords(const char* words, const Rgb& fill) {
     Canvas c(420, 96);
     lettering::draw(c.cr(), words, 210, 48, {56, fill, Rgb::hex(0xC2185B), 9, true});
     return c;
+}
+
+void claw(cairo_t* cr, double w, double h) {
+    // A cat's claw grown far too long: a thin grey hook out of the toe, bending to one side into
+    // a sharp point, with the pink quick showing at its root — a nail, not a tooth.
+    const double line = std::max(2.0, w * 0.06);
+    auto hook = [&] {
+        cairo_move_to(cr, w * 0.2, h * 0.02);
+        cairo_curve_to(cr, w * 0.16, h * 0.3, w * 0.3, h * 0.62, w * 0.08, h * 0.97);
+        cairo_curve_to(cr, w * 0.62, h * 0.78, w * 0.92, h * 0.46, w * 0.82, h * 0.02);
+        cairo_close_path(cr);
+    };
+    hook();
+    Gradient::linear(w * 0.2, 0, w * 0.8, 0)
+        .stop(0, Rgb::hex(0xDCD2C4))
+        .stop(0.45, Rgb::hex(0xF6F0E6))
+        .stop(1, Rgb::hex(0xBDB1A1))
+        .fillPreserve(cr);
+    Rgb::hex(0x6F6152).use(cr);
+    cairo_set_line_width(cr, line);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    // The quick: the pink living part inside the root, where a claw must never be cut.
+    cairo_save(cr);
+    hook();
+    cairo_clip(cr);
+    shape::ellipse(cr, w * 0.5, h * 0.06, w * 0.24, h * 0.18);
+    Rgb::hex(0xFF9FB8, 0.85).use(cr);
+    cairo_fill(cr);
+    // Growth lines along the claw.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, line * 0.6);
+    Rgb::hex(0x9A8B79, 0.7).use(cr);
+    cairo_move_to(cr, w * 0.5, h * 0.3);
+    cairo_curve_to(cr, w * 0.5, h * 0.5, w * 0.42, h * 0.66, w * 0.26, h * 0.84);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 }  // namespace assetgen::spa::grooming
