@@ -3,6 +3,7 @@
 #include "actions/Actions.h"
 #include "layout/NodeLookup.h"
 #include "platform/VelkSoundManager.h"
+#include "scenes/mask/MaskCoat.h"
 #include "scenes/mask/MaskWaterDrops.h"
 
 namespace velk {
@@ -20,6 +21,7 @@ bool DryerEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at)
     blownFur(context)->runAction(
         act::repeatForever(act::sequence(act::toggleVisibility(), act::delay(0.1f))));
     MaskWaterDrops::dry(context, at, false);
+    fadeInCoatLayer(context, "pengsong", at);
     return true;
 }
 

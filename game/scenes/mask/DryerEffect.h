@@ -1,5 +1,6 @@
 // The hair dryer: the fur flutters in the air stream for as long as the drag lasts, and the water
-// drops under the nozzle dry away silently.
+// drops under the nozzle dry away silently; where it blows over the fur, the coat turns dry and
+// fluffy.
 #pragma once
 
 #include "scenes/mask/MaskToolEffect.h"

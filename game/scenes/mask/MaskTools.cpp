@@ -8,6 +8,7 @@
 #include "scenes/mask/DryerEffect.h"
 #include "scenes/mask/FaceMaskEffect.h"
 #include "scenes/mask/FruitEffect.h"
+#include "scenes/mask/PuffEffect.h"
 #include "scenes/mask/ShampooEffect.h"
 #include "scenes/mask/ShowerEffect.h"
 #include "scenes/mask/TowelEffect.h"
@@ -24,6 +25,7 @@ const FaceMaskEffect kFaceMask;
 const FruitEffect kFruit;
 const CottonBudEffect kCottonBud;
 const ClipperEffect kClipper;
+const PuffEffect kPuff;
 
 // A fruit for the eyes: laid from page seven, it stops the jumping hint first.
 constexpr MaskTool fruit(std::string_view name, std::string_view picture, bool jumpsOnTap) {
@@ -85,14 +87,15 @@ const std::array<MaskTool, 16> kTools = {{
      .stopsJump = true,
      .point = {0, 0, 0.5f, 0},
      .effect = &kClipper},
-    // The puff does nothing while it moves: its sparkle and its sound follow the copy.
+    // The puff's sparkle and sound follow the copy; on the fur it leaves glitter.
     {.name = "mianmopu",
      .copyPicture = "1hl/4/dh7.png",
      .step = STEP_PUFF,
      .stopsJump = true,
      .copyScale = 0.8f,
      .particle = {"xingguang.plist", -1, {0.5f, 0.8f}, 0},
-     .loopSound = "xingxing.mp3"},
+     .loopSound = "xingxing.mp3",
+     .effect = &kPuff},
 }};
 
 }  // namespace

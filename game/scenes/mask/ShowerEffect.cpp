@@ -2,6 +2,7 @@
 
 #include "layout/NodeLookup.h"
 #include "platform/VelkSoundManager.h"
+#include "scenes/mask/MaskCoat.h"
 #include "scenes/mask/MaskFoam.h"
 #include "scenes/mask/MaskWaterDrops.h"
 #include "views/VelkBaseView.h"
@@ -25,6 +26,7 @@ bool ShowerEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at
         if (bubble->getName() != "paopao" && VelkBaseView::getIsClickNode(bubble.get(), at))
             washAwayFoam(*bubble);
     MaskWaterDrops::wet(eng::child(cat, "shuizhu"), at);
+    takeOffCoatLayer(context, "pengsong");  // wet fur is no longer fluffy
     return true;
 }
 

@@ -1,7 +1,7 @@
 // What the spa's tools do to the cat while they are dragged and when they are put down: the
 // shampoo's bubbles, the shower's ten hits on the dust, which water drops the shower and the
 // towel take, where each fruit may lie, the fruit clock, the slices and the mask coming off, the
-// ear rubs, and the clipper's snips.
+// ear rubs, the clipper's snips, and the coat the dryer and the puff leave.
 #include "SpaSession.h"
 #include "app/VelkData.h"
 #include "platform/VelkSoundManager.h"
@@ -206,6 +206,32 @@ TEST(SpaEffectsTest, ALaidFruitLeavesNoShadowInItsSlotUntilItComesBack) {
     spa.game.step(0.6f);
     EXPECT_TRUE(spa.tool("tool/tool7/left_caomei")->isVisible());
     EXPECT_TRUE(shadowOf("left_caomei")->isVisible()) << "the strawberry comes back with its shadow";
+}
+
+TEST(SpaEffectsTest, TheDryerLeavesAFluffyCoatTheShowerWetsItAndThePuffLeavesGlitter) {
+    SpaSession spa;
+    spa.chooseCat(1);
+    ASSERT_EQ(spa.cat("pengsong")->getOpacity(), 1);
+    turnTo(spa, 5);
+    spa.use("tool/tool5/chuifengji", spa.cat("mao"), 3);
+    spa.game.step(0.6f);
+    EXPECT_EQ(spa.cat("pengsong")->getOpacity(), 255) << "dried fur looks fluffy";
+
+    turnTo(spa, 3);
+    spa.use("tool/tool3/pentou", spa.cat("mao"), 1);
+    EXPECT_EQ(spa.cat("pengsong")->getOpacity(), 1) << "the shower wets it again";
+    spa.game.step(0.6f);  // the shower flies home
+
+    ASSERT_EQ(spa.cat("shanguang")->getOpacity(), 1);
+    turnTo(spa, 10);
+    spa.tapNode(spa.tool("tool/tool10/mianmo_off"));
+    spa.game.step(0.6f);
+    spa.pickUp("tool/tool10/mianmopu");
+    ASSERT_EQ(spa.panel()->getDropNode(), spa.tool("tool/tool10/mianmopu"));
+    spa.workOver(spa.cat("mao"), 3);
+    spa.drop();
+    spa.game.step(0.6f);
+    EXPECT_EQ(spa.cat("shanguang")->getOpacity(), 255) << "the puffed coat glitters";
 }
 
 TEST(SpaEffectsTest, EarRubsCarryOverAndAnEarIsCleanOnlyAtADropAfterItsDirtHasGone) {

@@ -24,8 +24,6 @@ namespace catalogue = velk::catalogue::spa;
 constexpr const char* kShadows = "1hl/5";
 
 // Where each tool stands on its page. The puff starts as nothing: the box must be opened first.
-// The fruit lie flat without shadows: a slice laid on the cat leaves its place in the panel
-// empty, and a shadow left there would read as a grey blob.
 const panel::Slot kSlots[] = {
     {.tool = "shuzi", .scale = 0.72},
     {.tool = "xifaye1", .x = 250, .scale = 0.82},
@@ -34,12 +32,12 @@ const panel::Slot kSlots[] = {
     {.tool = "maojin", .scale = 0.8},
     {.tool = "chuifengji", .scale = 0.62},
     {.tool = "mianmo", .scale = 0.5},
-    {.tool = "left_caomei", .x = 92, .shadow = false},
-    {.tool = "right_caomei", .x = 190, .shadow = false},
-    {.tool = "chengzi2", .x = 290, .shadow = false},
-    {.tool = "chengzi", .x = 390, .shadow = false},
-    {.tool = "xiangjiao2", .x = 490, .shadow = false},
-    {.tool = "xiangjiao", .x = 588, .shadow = false},
+    {.tool = "left_caomei", .x = 92},
+    {.tool = "right_caomei", .x = 190},
+    {.tool = "chengzi2", .x = 290},
+    {.tool = "chengzi", .x = 390},
+    {.tool = "xiangjiao2", .x = 490},
+    {.tool = "xiangjiao", .x = 588},
     {.tool = "mianbang", .scale = 0.72},
     {.tool = "zhijiajian", .scale = 0.68},
     {.tool = "mianmo_off", .x = 250, .scale = 0.8, .shadow = false},
