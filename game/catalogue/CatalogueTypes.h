@@ -6,6 +6,7 @@
 // (the lock table names tools by both). An item list is a run of numbered icons of one name.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,15 @@ struct ItemList {
     std::string_view iconPicture;  // stem: + number + ".png"
     std::string_view itemPicture;  // stem of what the item looks like on the cat; empty: none
 };
+
+// The tool of that name in an activity's table, looked up while compiling: a name the table
+// lacks does not build.
+template <std::size_t N>
+consteval const Tool& find(const Tool (&tools)[N], std::string_view name) {
+    for (const auto& tool : tools)
+        if (tool.name == name) return tool;
+    throw "the catalogue has no tool of this name";
+}
 
 // A numbered picture as the game spells it: the stem, the number, ".png".
 inline std::string numbered(std::string_view stem, int number) {

@@ -55,8 +55,8 @@ public:
 
 template <class Work>
 struct PanelTool {
-    std::string_view name;
-    std::string_view copyPicture;
+    std::string_view name{};
+    std::string_view copyPicture{};
     int step = -1;            // the step it marks done when picked up, or -1
     bool jumpsOnTap = true;   // a tap makes it jump in place
     bool stopsJump = false;   // stops the panel's jumping hint before it is picked up

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "catalogue/SpaCatalogue.h"
 #include "scenes/mask/ClipperEffect.h"
 #include "scenes/mask/CombEffect.h"
 #include "scenes/mask/CottonBudEffect.h"
@@ -27,75 +28,53 @@ const CottonBudEffect kCottonBud;
 const ClipperEffect kClipper;
 const PuffEffect kPuff;
 
+// The panel's record of the catalogue's tool `name`: the name and the picture the finger carries
+// are the catalogue's, the rest is how the spa uses the tool.
+consteval MaskTool tool(std::string_view name, MaskTool use) {
+    const auto& entry = catalogue::find(catalogue::spa::kTools, name);
+    use.name = entry.name;
+    use.copyPicture = entry.copyPicture;
+    return use;
+}
+
 // A fruit for the eyes: laid from page seven, it stops the jumping hint first.
-constexpr MaskTool fruit(std::string_view name, std::string_view picture, bool jumpsOnTap) {
-    return {.name = name,
-            .copyPicture = picture,
-            .step = STEP_FRUIT,
-            .jumpsOnTap = jumpsOnTap,
-            .stopsJump = true,
-            .effect = &kFruit};
+consteval MaskTool fruit(std::string_view name, bool jumpsOnTap) {
+    return tool(name, {.step = STEP_FRUIT, .jumpsOnTap = jumpsOnTap, .stopsJump = true, .effect = &kFruit});
 }
 
 const std::array<MaskTool, 16> kTools = {{
-    {.name = "shuzi",
-     .copyPicture = "1hl/4/dh1.png",
-     .copyScale = 0.8f,
-     .point = {0.5f, 20, 0.5f, -30},
-     .effect = &kComb},
-    {.name = "xifaye1", .copyPicture = "1hl/4/shou.png", .step = STEP_SHAMPOO, .effect = &kShampoo},
-    {.name = "xifaye2", .copyPicture = "1hl/4/shou.png", .step = STEP_SHAMPOO, .effect = &kShampoo},
-    {.name = "pentou",
-     .copyPicture = "1hl/4/dh2.png",
-     .step = STEP_SHOWER,
-     .particle = {"pentou.plist", -1, {0.25f, 0.7f}, 0},
-     .loopSound = "pentou.mp3",
-     .point = {0.5f, 0, 0.5f, -80},
-     .effect = &kShower},
-    {.name = "maojin",
-     .copyPicture = "1hl/4/dh4.png",
-     .step = STEP_TOWEL,
-     .point = {0, 0, 0.5f, 0},
-     .effect = &kTowel},
-    {.name = "chuifengji",
-     .copyPicture = "1hl/4/dh3.png",
-     .step = STEP_DRYING,
-     .particle = {"chuifengjiyan.plist", 1, {0.1f, 0.5f}, -135},
-     .loopSound = "chuifengji.mp3",
-     .point = {0.5f, 0, 0, 80},
-     .effect = &kDryer},
-    {.name = "mianmo",
-     .copyPicture = "1hl/4/mianmo.png",
-     .step = STEP_MASK,
-     .stopsJump = true,
-     .effect = &kFaceMask},
-    fruit("left_caomei", "1hl/4/shuiguo4.png", true),
-    fruit("right_caomei", "1hl/4/shuiguo3.png", true),
-    fruit("chengzi", "1hl/4/shuiguo2.png", true),
-    fruit("chengzi2", "1hl/4/shuiguo2.png", false),
-    fruit("xiangjiao", "1hl/4/shuiguo1.png", true),
-    fruit("xiangjiao2", "1hl/4/shuiguo1.png", false),
-    {.name = "mianbang",
-     .copyPicture = "1hl/4/mianbang1.png",
-     .step = STEP_EARS,
-     .stopsJump = true,
-     .point = {0.5f, 20, 0.5f, 0},
-     .effect = &kCottonBud},
-    {.name = "zhijiajian",
-     .copyPicture = "1hl/4/dh6.png",
-     .step = STEP_CLIPPER,
-     .stopsJump = true,
-     .point = {0, 0, 0.5f, 0},
-     .effect = &kClipper},
+    tool("shuzi", {.copyScale = 0.8f, .point = {0.5f, 20, 0.5f, -30}, .effect = &kComb}),
+    tool("xifaye1", {.step = STEP_SHAMPOO, .effect = &kShampoo}),
+    tool("xifaye2", {.step = STEP_SHAMPOO, .effect = &kShampoo}),
+    tool("pentou", {.step = STEP_SHOWER,
+                    .particle = {"pentou.plist", -1, {0.25f, 0.7f}, 0},
+                    .loopSound = "pentou.mp3",
+                    .point = {0.5f, 0, 0.5f, -80},
+                    .effect = &kShower}),
+    tool("maojin", {.step = STEP_TOWEL, .point = {0, 0, 0.5f, 0}, .effect = &kTowel}),
+    tool("chuifengji", {.step = STEP_DRYING,
+                        .particle = {"chuifengjiyan.plist", 1, {0.1f, 0.5f}, -135},
+                        .loopSound = "chuifengji.mp3",
+                        .point = {0.5f, 0, 0, 80},
+                        .effect = &kDryer}),
+    tool("mianmo", {.step = STEP_MASK, .stopsJump = true, .effect = &kFaceMask}),
+    fruit("left_caomei", true),
+    fruit("right_caomei", true),
+    fruit("chengzi", true),
+    fruit("chengzi2", false),
+    fruit("xiangjiao", true),
+    fruit("xiangjiao2", false),
+    tool("mianbang",
+         {.step = STEP_EARS, .stopsJump = true, .point = {0.5f, 20, 0.5f, 0}, .effect = &kCottonBud}),
+    tool("zhijiajian",
+         {.step = STEP_CLIPPER, .stopsJump = true, .point = {0, 0, 0.5f, 0}, .effect = &kClipper}),
     // The puff's sparkle and sound follow the copy; on the fur it leaves glitter.
-    {.name = "mianmopu",
-     .copyPicture = "1hl/4/dh7.png",
-     .step = STEP_PUFF,
-     .stopsJump = true,
-     .copyScale = 0.8f,
-     .particle = {"xingguang.plist", -1, {0.5f, 0.8f}, 0},
-     .loopSound = "xingxing.mp3",
-     .effect = &kPuff},
+    tool("mianmopu", {.step = STEP_PUFF,
+                      .stopsJump = true,
+                      .copyScale = 0.8f,
+                      .particle = {"xingguang.plist", -1, {0.5f, 0.8f}, 0},
+                      .loopSound = "xingxing.mp3",
+                      .effect = &kPuff}),
 }};
 
 }  // namespace
