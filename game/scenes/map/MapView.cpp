@@ -6,6 +6,7 @@
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
+#include "minigames/MiniGameView.h"
 #include "platform/VelkSoundManager.h"
 #include "views/VelkEffectLayer.h"
 
@@ -64,6 +65,7 @@ void MapView::onRun() {
     setUINode(ui);
     addChild(ui);
     onShowHui();
+    addChild(MiniGameView::create());
 }
 
 void MapView::onShowHui() {

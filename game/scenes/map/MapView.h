@@ -3,6 +3,7 @@
 // has been done (the map flags of VelkData, never saved); the first visit after a flag is set
 // shrinks the cover away with a burst, later visits show the place open at once. Tapping an open
 // place bounces it and switches to its activity; from then on the map takes no further touch.
+// The mini-game corner (coins and the way to the two coin games) sits on the map too.
 #pragma once
 
 #include "views/VelkBaseView.h"

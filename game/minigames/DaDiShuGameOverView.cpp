@@ -1,0 +1,10 @@
+#include "minigames/DaDiShuGameOverView.h"
+
+#include "minigames/DaDiShuView.h"
+
+namespace velk {
+
+DaDiShuGameOverView::DaDiShuGameOverView()
+    : MiniGameResultView(kLayout, [] { return DaDiShuView::create(); }) {}
+
+}  // namespace velk

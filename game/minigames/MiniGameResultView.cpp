@@ -1,0 +1,34 @@
+#include "minigames/MiniGameResultView.h"
+
+#include <string>
+
+#include "app/VelkData.h"
+#include "app/VelkLocalManager.h"
+#include "app/VelkMainLayer.h"
+#include "layout/NodeLookup.h"
+#include "nodes/Label.h"
+
+namespace velk {
+
+void MiniGameResultView::onChangeScore(int score) {
+    auto ui = getUINode();
+    eng::child<eng::Label>(ui, "score")->setString(std::to_string(score));
+    auto* data = VelkData::getInstance();
+    data->setCoinNum(data->getCoinNum() + score);
+    VelkLocalManager::getInstance()->onWriteLocal();
+    eng::child<eng::Label>(ui, "coin")->setString(std::to_string(score));
+}
+
+void MiniGameResultView::onTouchEnded(const eng::Touch&) {
+    auto button = getClickNode();
+    auto* game = getParent();
+    if (!button || !game) return;
+    // Removing the game removes this dialog too: both stay alive to the end of the handler.
+    auto keepGame = game->self();
+    auto keepSelf = self();
+    const bool again = button->getName() == "again";
+    game->removeFromParent();
+    if (again) VelkMainLayer::getInstance()->addChild(newGame_());
+}
+
+}  // namespace velk
