@@ -27,15 +27,15 @@ TEST_F(MiniGameCorner, ShowsTheCoinsWithinATenthOfASecond) {
 TEST_F(MiniGameCorner, TheButtonPulsesBetweenAFifthLargerAndAFifthSmaller) {
     // The map is built on a fresh pulse: 0.5 s up to 1.2, 0.5 s down to 0.8, and again.
     auto button = game.node("minigame");
-    const float s = 1.0f;
+    ASSERT_EQ(button->getScaleX(), 1.0f);
     float largest = 0, smallest = 10;
     for (int frame = 0; frame < 120; ++frame) {
         game.frames(1);
         largest = std::max(largest, button->getScaleX());
         smallest = std::min(smallest, button->getScaleX());
     }
-    EXPECT_NEAR(largest, s * 1.2f, 0.01f);
-    EXPECT_NEAR(smallest, s * 0.8f, 0.01f);
+    EXPECT_NEAR(largest, 1.2f, 0.01f);
+    EXPECT_NEAR(smallest, 0.8f, 0.01f);
 }
 
 TEST_F(MiniGameCorner, EveryOpeningOfTheChooserAsksForAnInterstitial) {

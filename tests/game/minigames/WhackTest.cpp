@@ -86,11 +86,10 @@ TEST_F(Whack, NeverMoreThanTenMolesNorTwoInOneHole) {
     EXPECT_EQ(whack->getMoles().size(), 10u);
     expectHolesSound(*whack);
 
-    // A whole game on the game's own spawner, nobody tapping.
-    auto again = overlay<DaDiShuView>();
-    for (int frame = 0; frame < 61 * 60 && !again->getIsGameOver(); ++frame) {
+    // The rest of the game on its own spawner, nobody tapping.
+    for (int frame = 0; frame < 61 * 60 && !whack->getIsGameOver(); ++frame) {
         game.frames(1);
-        expectHolesSound(*again);
+        expectHolesSound(*whack);
         if (HasFailure()) return;
     }
 }
