@@ -1,15 +1,12 @@
 #include "minigames/MiniGameDialogView.h"
 
-#include "app/VelkReaderManager.h"
 #include "layout/NodeLookup.h"
 
 namespace velk {
 
 void MiniGameDialogView::onRun() {
     addGrayLayer();
-    auto ui = VelkReaderManager::getNodeFromStudio680_1024(layout_, ALIGN_CENTER, SCALE_SMALL);
-    setUINode(ui);
-    addChild(ui);
+    openUI({layout_, ALIGN_CENTER, SCALE_SMALL});
 }
 
 bool MiniGameDialogView::onTouchBegan(const eng::Touch& touch) {

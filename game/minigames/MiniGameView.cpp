@@ -2,26 +2,19 @@
 
 #include <string>
 
-#include "actions/Actions.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
-#include "app/VelkReaderManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/SelectGameView.h"
 #include "nodes/Label.h"
+#include "views/Pulse.h"
 
 namespace velk {
 
-namespace act = eng::act;
-
 void MiniGameView::onRun() {
-    auto ui = VelkReaderManager::getNodeFromStudio680_1024(kLayout, ALIGN_BOTTOM_CENTER, SCALE_SMALL);
-    setUINode(ui);
-    addChild(ui);
+    auto ui = openUI({kLayout, ALIGN_BOTTOM_CENTER, SCALE_SMALL});
     auto button = eng::child(ui, "minigame");
-    const float sx = button->getScaleX(), sy = button->getScaleY();
-    button->runAction(act::repeatForever(act::sequence(act::scaleTo(kPulseSeconds, sx * 1.2f, sy * 1.2f),
-                                                       act::scaleTo(kPulseSeconds, sx * 0.8f, sy * 0.8f))));
+    button->runAction(pulse(*button, kPulseLarger, kPulseSmaller, kPulseSeconds));
     refreshCoins();
 }
 

@@ -12,7 +12,7 @@ public:
     static constexpr const char* kLayout = "minigame/minigame.csb";
     static constexpr float kCoinRefreshSeconds = 0.1f;
     // The button grows to 1.2 and shrinks to 0.8 of its scale, half a second each way.
-    static constexpr float kPulseSeconds = 0.5f;
+    static constexpr float kPulseLarger = 1.2f, kPulseSmaller = 0.8f, kPulseSeconds = 0.5f;
 
     static std::shared_ptr<MiniGameView> create() { return createView<MiniGameView>(); }
 

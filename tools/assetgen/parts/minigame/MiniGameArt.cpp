@@ -7,6 +7,7 @@
 #include "pack/Random.h"
 #include "paint/Button.h"
 #include "paint/Cartoon.h"
+#include "paint/Cat.h"
 #include "paint/Emoji.h"
 #include "paint/Icons.h"
 #include "paint/Lettering.h"
@@ -68,7 +69,7 @@ Canvas card(int w, int h, const Rgb& edge, const std::string& title) {
 Canvas pauseCard(const GameDialogs& game) {
     Canvas c = card(520, 420, game.colour, "Paused");
     cairo_t* cr = c.cr();
-    cartoon::catHead(cr, 260, 210, 62, cartoon::catLook(1), cartoon::Eyes::Closed);
+    cat::portrait(cr, {260, 210}, 62, cat::colours(1), cat::Eyes::Closed);
     lettering::draw(cr, "z", 350, 150, {40, palette::blue, palette::white, 6, false});
     lettering::draw(cr, "z", 378, 118, {30, palette::blue, palette::white, 5, false});
     return c;

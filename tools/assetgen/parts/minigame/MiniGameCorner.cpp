@@ -8,6 +8,7 @@
 #include "paint/Button.h"
 #include "paint/Canvas.h"
 #include "paint/Emoji.h"
+#include "paint/Gradient.h"
 #include "paint/Icons.h"
 #include "paint/Lettering.h"
 #include "paint/Shapes.h"
@@ -49,12 +50,7 @@ Canvas tile(const Rgb& top, const Rgb& bottom, const char* word) {
     shape::softShadow(
         cr, [&] { shape::roundedRect(cr, 8, 8, kTileW - 16, kTileH - 16, 32); }, 0, 6, 6);
     shape::roundedRect(cr, 8, 6, kTileW - 16, kTileH - 16, 32);
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, kTileH);
-    top.addStop(sky, 0);
-    bottom.addStop(sky, 1);
-    cairo_set_source(cr, sky);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(sky);
+    Gradient::linear(0, 0, 0, kTileH).stop(0, top).stop(1, bottom).fillPreserve(cr);
     cairo_set_line_width(cr, 8);
     palette::white.use(cr);
     cairo_stroke(cr);
