@@ -1,0 +1,86 @@
+// The feeding scene's tool panel ("2_UI.csb"): seven pages swiped sideways. Page 1 has the
+// bowl picker and the food picker, whose groups "wan1" and "food1" wait below the screen and
+// slide up when opened (paging stops and the tick pulses until the tick or a page change closes
+// them); a bowl dropped on the scene's bowl places it, food dropped on a placed bowl is poured
+// in. The other tools: the broom and the cloth rub the crumbs and the water stain away, the
+// bottle pours water, the kiss flies to the cat's cheek with hearts, the ball bounces in the
+// room, and a tap on the fish dims the screen and lets fish fall in three columns, each tapped
+// fish eaten. A page change tidies the room for the new page.
+//
+// Which tool does what lives in PlayTools.h, the pours in PlayPours.h; the panel's run over the
+// table is the kit's ToolTablePanel. The scene (PlayView) owns this panel as its child and gives
+// it itself when it makes it; its recorded homes are read through PlayView::PlayViewInstance.
+#pragma once
+
+#include <memory>
+
+#include "scenes/play/PlayTools.h"
+#include "scenes/play/PlayView.h"
+#include "views/ToolTablePanel.h"
+
+namespace velk {
+
+struct PlayPour;
+
+class PlayToolView : public ToolTablePanel<PlayView, PlayWork> {
+public:
+    static constexpr int kPages = 7;
+    static constexpr int kBallPage = 6, kBowlPage = 1, kWaterPage = 3, kKissPage = 5;
+    static constexpr eng::Color3B kGrey{100, 100, 100};
+    static constexpr eng::Color3B kTapGrey{166, 166, 166};  // the engine's standard grey
+    static constexpr float kPickerDown = -200.0f;
+    static constexpr int kPourSpoutTag = 1000;
+    static constexpr int kHeartsTag = 10000;
+    static constexpr const char* kPourSprite = "miangliangdonghua";
+
+    static std::shared_ptr<PlayToolView> create(std::weak_ptr<PlayView> scene);
+
+    void onRun() override;
+    void ToolInit();
+    void onDropEndCallBack(const eng::Touch& touch) override;
+    // The feeding taps: the pickers and their tick, the fish, the tools' jumps, and on every tap
+    // a falling fish under the finger is eaten.
+    void onToolClick(const eng::Touch& touch) override;
+    // The cat keeps its eyes as they are: no feeding tool shuts them.
+    void onCloseEye(bool) override {}
+    void onDecodePage() override;
+    void addDuiHao();
+    void fishAction();
+    void fishRemoveAction();
+
+    // A node of the scene's layout ("wan", "canzha_0"); a placeholder without a scene.
+    eng::NodePtr sceneNode(std::string_view name) const;
+
+    eng::Vec2 getBowlPickerHome() const { return bowlPickerHome_; }
+    eng::Vec2 getFoodPickerHome() const { return foodPickerHome_; }
+    eng::Vec2 getPanelBgHome() const { return panelBgHome_; }
+
+protected:
+    void onToolPickedUp(const PlayTool& tool, eng::Sprite& copy) override;
+    void onToolPutDown() override;
+
+private:
+    // A tool has reached its target in the room; its copy is still in hand.
+    void onReached(PlayAction action);
+    void onPlaceBowl();
+    void onPour(const PlayPour& pour);
+    void onPourEnd(const PlayPour& pour);
+    void bringBackPourTool(const PlayPour& pour, bool poured);
+    void onRub(eng::Node& target);
+    void onKiss();
+    void onKissEnd(const std::weak_ptr<eng::Node>& kiss);
+    void onBall();
+    void onBallEnd(eng::Vec2 from);
+
+    void openPicker(const char* group, eng::Vec2 home);
+    void closePicker(const char* group);
+    void onEatFish(eng::Vec2 at);
+    // The fish wave: every column hidden, then each falls once after its delay.
+    void fishWave();
+
+    eng::Vec2 bowlPickerHome_;
+    eng::Vec2 foodPickerHome_;
+    eng::Vec2 panelBgHome_;
+};
+
+}  // namespace velk
