@@ -207,14 +207,15 @@ Canvas bowlsButton() {
 }
 
 Canvas bagsButton() {
-    Canvas c(150, 130);
+    Canvas c(166, 136);
     cairo_t* cr = c.cr();
+    // Three bags fanned out, the free fish food in front.
     for (int n : {2, 3, 1}) {
         Canvas b = foodBag(n);
-        const double x = n == 2 ? -4 : (n == 3 ? 58 : 26);
+        const double x = n == 2 ? 0 : (n == 3 ? 62 : 30);
         cairo_save(cr);
-        cairo_translate(cr, x, n == 1 ? 18 : 0);
-        cairo_scale(cr, 0.66, 0.66);
+        cairo_translate(cr, x, n == 1 ? 22 : 0);
+        cairo_scale(cr, 0.6, 0.6);
         cairo_set_source_surface(cr, b.surface(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
