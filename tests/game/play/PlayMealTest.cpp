@@ -103,6 +103,20 @@ TEST(PlayMealTest, ABowlLetGoAwayFromTheMouthFliesHomeAndCannotBeCaughtOnTheWay)
     EXPECT_EQ(play.scene()->getClickNode(), nullptr);
 }
 
+// The system may take a touch away; the bowl must not stay held for good.
+TEST(PlayMealTest, ACancelledTouchSendsTheBowlHomeAndFreesIt) {
+    PlaySession play;
+    play.placeBowl();
+    play.pourFood();
+    auto bowl = play.room("wan");
+    play.pickUp(bowl);
+    ASSERT_EQ(play.scene()->getClickNode(), bowl);
+    eng::Director::instance().touchCancelled(0, play.finger);
+    play.game.step(0.6f);
+    EXPECT_EQ(bowl->getPosition(), play.scene()->getBowlHome());
+    EXPECT_EQ(play.scene()->getClickNode(), nullptr);
+}
+
 TEST(PlayMealTest, EatingTakesTwoBitesAndLeavesCrumbsAndAnEmptyBowl) {
     PlaySession play;
     play.placeBowl();
@@ -209,6 +223,19 @@ TEST(PlayMealTest, LettingGoDuringTheMealLeavesTheBowlAtTheMouthAndFreeToTakeAga
     play.pourFood();
     play.carryBowlToMouth();
     EXPECT_TRUE(play.scene()->isAtMeal()) << "after the meal the bowl is filled and carried again";
+}
+
+TEST(PlayMealTest, LettingGoWhileTheCatDrinksLeavesTheBowlAtTheMouthToo) {
+    PlaySession play;
+    play.placeBowl();
+    play.turnTo(PlayToolView::kWaterPage);
+    play.pourWater();
+    play.carryBowlToMouth();
+    ASSERT_EQ(play.scene()->getMouth()->getName(), "he");
+    play.drop();
+    play.game.step(1.0f);
+    EXPECT_EQ(play.room("wan")->getPosition(), play.room("wan_")->getPosition());
+    EXPECT_EQ(play.scene()->getClickNode(), nullptr);
 }
 
 TEST(PlayMealTest, AMealWhoseBowlIsPutAwayStillGivesTheMouthItsNameBack) {
