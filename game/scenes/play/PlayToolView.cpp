@@ -485,10 +485,15 @@ void PlayToolView::onDecodePage() {
             break;
         }
         case kKissPage: {
-            auto hand = eng::childAtPath(ui, "tool/tool5/tishi");
-            // The cheek is in the room's space; the hand moves in its page's.
-            eng::Vec2 cheek = worldPosition(*sceneNode("qinqin"));
-            MoveHint(hand.get(), hand->getPosition(), hand->getParent()->convertToNodeSpace(cheek));
+            auto strip = eng::child(ui, "tool");
+            auto page = eng::child(strip, "tool5");
+            auto hand = eng::child(page, "tishi");
+            // The cheek is in the room's space; the hand moves in its page's, which lies on the
+            // panel's own once the strip has come to rest on it (the strip is still sliding).
+            eng::Vec2 cheek = ui->convertToNodeSpace(worldPosition(*sceneNode("qinqin")));
+            eng::Vec2 pageAtRest{page->getPositionX() + (1 - kKissPage) * kPageWidth,
+                                 page->getPositionY() + strip->getPositionY()};
+            MoveHint(hand.get(), hand->getPosition(), cheek - pageAtRest);
             break;
         }
         default:

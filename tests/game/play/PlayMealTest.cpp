@@ -175,6 +175,18 @@ TEST(PlayMealTest, DrinkingLapsTwiceLeavesAStainAndPutsTheBowlAway) {
     EXPECT_EQ(play.room("canzha_0")->getOpacity(), 1);
 }
 
+TEST(PlayMealTest, ABiteNeverTakesTheFoodBelowNothing) {
+    PlaySession play;
+    play.placeBowl();
+    play.pourFood();
+    play.carryBowlToMouth();
+    play.game.step(2.3f);  // the first bite is over
+    auto food = play.level("maoliang");
+    food->setScale(0.3f);  // as if food had been poured again mid-meal
+    play.game.step(1.0f);
+    EXPECT_EQ(food->getScale(), 0.0f);
+}
+
 TEST(PlayMealTest, FoodWinsWhenTheBowlHoldsBoth) {
     PlaySession play;
     play.placeBowl();

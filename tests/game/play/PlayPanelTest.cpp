@@ -256,6 +256,18 @@ TEST(PlayPanelTest, TheFishGameDimsTheScreenAndEachTappedFishIsEaten) {
     for (const char* name : {"yu", "yu1", "yu2"}) EXPECT_FALSE(play.tool(name)->isVisible()) << name;
 }
 
+TEST(PlayPanelTest, ATappedToolTappedAgainMidJumpLandsAtHome) {
+    PlaySession play;
+    play.turnTo(2);
+    auto broom = play.tool("tool/tool2/tuoba");
+    eng::Vec2 home = broom->getPosition();
+    play.tapNode(broom);
+    play.game.step(0.2f);
+    play.tapNode(broom);
+    play.game.step(0.8f);
+    EXPECT_EQ(broom->getPosition(), home);
+}
+
 TEST(PlayPanelTest, EachPageChangePutsTheRoomInTheStateThePageWants) {
     PlaySession play;
     auto bowl = play.room("wan");
@@ -268,8 +280,16 @@ TEST(PlayPanelTest, EachPageChangePutsTheRoomInTheStateThePageWants) {
     EXPECT_EQ(bowl->getColor(), eng::Color3B::white()) << "the water page always has a bowl";
     play.turnTo(1);
     EXPECT_EQ(bowl->getColor(), eng::Color3B::white()) << "page 1 keeps a white bowl white";
-    play.turnTo(PlayToolView::kKissPage);
-    EXPECT_GT(play.tool("tool/tool5/tishi")->getNumberOfRunningActions(), 0u) << "the kiss hint runs";
+    play.panel()->setCurrentPage(PlayToolView::kKissPage);
+    play.panel()->onInitPage(true);
+    auto hand = play.tool("tool/tool5/tishi");
+    EXPECT_GT(hand->getNumberOfRunningActions(), 0u) << "the kiss hint runs";
+    auto cheek = play.room("qinqin");
+    eng::Vec2 cheekAt = cheek->getParent()->convertToWorldSpace(cheek->getPosition());
+    play.game.step(0.48f);  // all but a frame of its first slide; the strip has come to rest
+    eng::Vec2 handAt = hand->getParent()->convertToWorldSpace(hand->getPosition());
+    EXPECT_LT((handAt - cheekAt).length(), 30.0f) << "the hand slides to the cheek on screen";
+    play.game.step(0.1f);
     play.turnTo(PlayToolView::kBallPage);
     EXPECT_FALSE(play.tool("tool/tool5/tishi")->isVisible());
     EXPECT_EQ(bowl->getOpacity(), 1);
