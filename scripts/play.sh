@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# Builds the game and its asset pack, then runs velkcat in a window (any extra arguments go to velkcat).
-# Without a display it starts the window under Xvfb.
+# Builds what playing needs (the game library, the runner velkcat and the asset pack), then runs
+# velkcat in a window; any extra arguments go to velkcat. Without a display it starts a virtual
+# one (Xvfb), says so, and stops it again when the game ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then export VELK_WINDOWED=1; fi
+no_display=0
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && " $* " != *" --headless "* ]]; then
+  no_display=1
+  export VELK_WINDOWED=1
+fi
 scripts/deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default
+cmake --build --preset default --target velkcat
 bin=build/default/apps/desktop/velkcat
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && " $* " != *" --headless "* ]]; then
-  exec xvfb-run -a -s "-screen 0 1280x1100x24" "$bin" "$@"
-fi
-exec "$bin" "$@"
+if [[ $no_display == 0 ]]; then exec "$bin" "$@"; fi
+
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do
+  [[ -s $display_file ]] && break
+  kill -0 "$xvfb" 2>/dev/null || { echo "velk: the virtual display (Xvfb) did not start" >&2; exit 1; }
+  sleep 0.05
+done
+[[ -s $display_file ]] || { echo "velk: the virtual display (Xvfb) did not start in time" >&2; exit 1; }
+export DISPLAY=":$(head -n 1 "$display_file")"
+echo "velk: no display here, so the game plays on a virtual one (Xvfb $DISPLAY) that nobody can see;" \
+  "to look at it, add --screenshot FILE.png (the last frame) or a --script with screenshot steps" >&2
+"$bin" "$@"
