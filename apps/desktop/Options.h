@@ -17,6 +17,8 @@ struct Options {
     bool headless = false;
     bool demo = false;
     bool help = false;
+    // Headless runs open no audio device unless asked for with --sound.
+    bool sound = false;
     // Headless runs without a script stop after this many frames.
     std::optional<long> frames;
     std::filesystem::path dataDir;    // empty: SDL's preference folder
@@ -25,6 +27,7 @@ struct Options {
     std::filesystem::path hostLogFile;
     std::filesystem::path picturesDir;  // empty: "pictures" in the data folder
     std::filesystem::path screenshotFile;
+    std::filesystem::path recordFile;  // --record: the session written as a script
 };
 
 // Sides outside this range are refused: below it nothing fits, above it no GPU surface holds it.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "DemoLayer.h"
+#include "GameInput.h"
 #include "OutputFile.h"
 #include "WindowInput.h"
 #include "app/GameEntry.h"
@@ -112,6 +113,14 @@ std::optional<int> Runner::checkOptions() {
         }
         script_ = std::move(parsed.script);
     }
+    if (!options_.recordFile.empty()) {
+        std::string error;
+        recorder_ = SessionRecorder::open(options_.recordFile, options_.width, options_.height, error);
+        if (!recorder_) {
+            complain("--record: " + error);
+            return kUsage;
+        }
+    }
     if (!options_.hostLogFile.empty()) {
         auto error = prepareOutput(options_.hostLogFile);
         if (error.empty()) hostLog_.open(options_.hostLogFile, std::ios::trunc);
@@ -132,7 +141,7 @@ std::optional<int> Runner::start() {
     // A window the user could resize would change the game's size; the game keeps --size.
     display.resizable = false;
     if (options_.headless) {
-        // Headless runs make no noise unless asked to (the display picks its offscreen driver).
+        // Headless runs make no noise even when asked for sound (the display picks its offscreen driver).
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -170,7 +179,9 @@ std::optional<int> Runner::start() {
         pictures = (data.empty() ? fs::current_path() : data) / "pictures";
     }
 
-    eng::Audio::instance().open();
+    // Headless runs keep silent without a device (opening SDL's dummy one costs start-up time),
+    // unless --sound asks for one; the game's sound requests are kept either way.
+    if (!options_.headless || options_.sound) eng::Audio::instance().open();
 
     SimulatedHost::Callbacks callbacks;
     callbacks.line = [this](const std::string& line) { hostLine(line); };
@@ -191,6 +202,11 @@ std::optional<int> Runner::start() {
         gameRunning_ = true;
     }
     gameTime_ = director().getTotalTime();
+    if (recorder_) {
+        recorder_->begin(director().getFrameIndex());
+        setInputListener(
+            [this](const InputEvent& event) { recorder_->heard(event, director().getFrameIndex()); });
+    }
 
     if (script_) {
         ScriptEnv env;
@@ -220,7 +236,14 @@ int Runner::loopHeadless() {
 int Runner::loopWindowed() {
     WindowInput input({[this](float x, float y) { return display_->windowToGame(x, y); },
                        [this](float x, float y) { return display_->normalizedToGame(x, y); }});
-    auto begin = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    auto begin = Clock::now();
+    // A recorded run steps whole frames, each when the real clock reaches it; after a stall it
+    // catches up a frame a loop for at most a quarter of a second, and it restarts after the
+    // background.
+    const auto frameLength =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kHeadlessFrame));
+    auto due = begin;
     for (long frame = 0; !options_.frames || frame < *options_.frames;) {
         SDL_Event event;
         // In the background no frame runs and nothing is drawn, so there is no vsync to pace
@@ -230,12 +253,24 @@ int Runner::loopWindowed() {
             display_->handleEvent(event);
             if (input.handle(event) == WindowInput::Outcome::Quit) return kOk;
         }
+        if (recorder_) {
+            auto now = Clock::now();
+            if (director().isInBackground()) due = now;
+            if (now < due) {
+                SDL_Delay(1);
+                continue;
+            }
+            due = std::max(due + frameLength, now - 15 * frameLength);
+        }
         if (player_) {
-            double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            double now = std::chrono::duration<double>(Clock::now() - begin).count();
             if (auto status = scriptOutcome(player_->update(now))) return *status;
         }
         if (director().isInBackground()) continue;
-        director().stepRealClock();
+        if (recorder_)
+            director().step(static_cast<float>(kHeadlessFrame));
+        else
+            director().stepRealClock();
         afterFrame();
         ++frame;
     }
@@ -295,6 +330,11 @@ void Runner::finish() {
     if (!started_) return;
     started_ = false;
     player_.reset();
+    if (recorder_) {
+        setInputListener({});
+        recorder_->finish(director().getFrameIndex());
+        recorder_.reset();
+    }
     eng::Host::install(nullptr);
     if (gameRunning_) velk::stopGame();
     gameRunning_ = false;

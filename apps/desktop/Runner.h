@@ -3,8 +3,9 @@
 // the simulated host), starts the game or the demo, and drives frames until the run ends.
 // Windowed runs step the real clock and take the window's input; headless runs step exactly
 // 1/60 s a frame as fast as they can and end with their script or after --frames. A script
-// plays in either mode. Exit status: 0 a normal end, 1 a failed script or a start that could
-// not be made, 2 a bad option.
+// plays in either mode. A recorded windowed run (--record) steps whole frames of 1/60 s paced
+// by the real clock, so that its script replays it headless frame for frame. Exit status: 0 a normal end, 1 a
+// failed script or a start that could not be made, 2 a bad option.
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "Options.h"
 #include "ScriptPlayer.h"
+#include "SessionRecorder.h"
 #include "SimulatedHost.h"
 #include "render/sdl/Display.h"
 
@@ -55,6 +57,7 @@ private:
     std::filesystem::path builtAssets_;
     std::optional<Script> script_;
     std::unique_ptr<ScriptPlayer> player_;
+    std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<eng::Display> display_;
     std::shared_ptr<SimulatedHost> host_;
     std::ofstream hostLog_;

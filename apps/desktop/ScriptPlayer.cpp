@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "GameInput.h"
 #include "NodePath.h"
 #include "OutputFile.h"
 #include "TreeDump.h"
@@ -53,13 +54,13 @@ ScriptPlayer::Step ScriptPlayer::play(const ScriptCommand& cmd, double now) {
             if (first && resolve(cmd, cmd.words[0], from_) == Step::Fail) return Step::Fail;
             return tap();
         case Op::Down:
-            director().touchBegan(kTouchId, point(0));
+            sendInput({InputEvent::Kind::TouchBegan, kTouchId, point(0)});
             return Step::Yield;
         case Op::Move:
-            director().touchMoved(kTouchId, point(0));
+            sendInput({InputEvent::Kind::TouchMoved, kTouchId, point(0)});
             return Step::Yield;
         case Op::Up:
-            director().touchEnded(kTouchId, point(0));
+            sendInput({InputEvent::Kind::TouchEnded, kTouchId, point(0)});
             return Step::Yield;
         case Op::Drag:
             if (first) {
@@ -79,14 +80,14 @@ ScriptPlayer::Step ScriptPlayer::play(const ScriptCommand& cmd, double now) {
                 return Step::Fail;
             return drag(now, n[0]);
         case Op::Back:
-            director().keyPressed(eng::KeyCode::Back);
-            director().keyReleased(eng::KeyCode::Back);
+            sendInput({InputEvent::Kind::BackPressed});
+            sendInput({InputEvent::Kind::BackReleased});
             return Step::Yield;
         case Op::Background:
-            director().enterBackground();
+            sendInput({InputEvent::Kind::Background});
             return Step::Next;
         case Op::Foreground:
-            director().enterForeground();
+            sendInput({InputEvent::Kind::Foreground});
             return Step::Next;
         case Op::Screenshot: {
             auto error =
@@ -113,11 +114,11 @@ ScriptPlayer::Step ScriptPlayer::play(const ScriptCommand& cmd, double now) {
 // Down at from_, one frame, up at from_.
 ScriptPlayer::Step ScriptPlayer::tap() {
     if (phase_ == 0) {
-        director().touchBegan(kTouchId, from_);
+        sendInput({InputEvent::Kind::TouchBegan, kTouchId, from_});
         phase_ = 1;
         return Step::Again;
     }
-    director().touchEnded(kTouchId, from_);
+    sendInput({InputEvent::Kind::TouchEnded, kTouchId, from_});
     return Step::Yield;
 }
 
@@ -125,7 +126,7 @@ ScriptPlayer::Step ScriptPlayer::tap() {
 // then up at to_ on the frame after that.
 ScriptPlayer::Step ScriptPlayer::drag(double now, float seconds) {
     if (phase_ == 0) {
-        director().touchBegan(kTouchId, from_);
+        sendInput({InputEvent::Kind::TouchBegan, kTouchId, from_});
         phase_ = 1;
         return Step::Again;
     }
@@ -133,10 +134,10 @@ ScriptPlayer::Step ScriptPlayer::drag(double now, float seconds) {
         double t = seconds > 0 ? (now - started_ + kSlack) / seconds : 1.0;
         if (t >= 1) phase_ = 2;
         float k = static_cast<float>(std::min(t, 1.0));
-        director().touchMoved(kTouchId, from_ + (to_ - from_) * k);
+        sendInput({InputEvent::Kind::TouchMoved, kTouchId, from_ + (to_ - from_) * k});
         return Step::Again;
     }
-    director().touchEnded(kTouchId, to_);
+    sendInput({InputEvent::Kind::TouchEnded, kTouchId, to_});
     return Step::Yield;
 }
 
@@ -149,8 +150,9 @@ ScriptPlayer::Step ScriptPlayer::resolve(const ScriptCommand& cmd, const std::st
     // A finger cannot touch what lies outside the window (a tool on a page not shown).
     auto window = director().getWindowSize();
     if (!eng::Rect(0, 0, window.width, window.height).contains(at))
-        return fail(cmd, "the node '" + text + "' is off the window, at (" + std::to_string(std::lround(at.x)) +
-                             ", " + std::to_string(std::lround(at.y)) + ")");
+        return fail(cmd, "the node '" + text + "' is off the window, at (" +
+                             std::to_string(std::lround(at.x)) + ", " + std::to_string(std::lround(at.y)) +
+                             ")");
     return Step::Next;
 }
 

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "core/Director.h"
+#include "GameInput.h"
 
 namespace velkcat {
 namespace {
 
-eng::Director& director() {
-    return eng::Director::instance();
-}
+using Kind = InputEvent::Kind;
 
 bool isBackKey(const SDL_KeyboardEvent& key) {
     return key.keysym.scancode == SDL_SCANCODE_ESCAPE || key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
@@ -34,25 +32,25 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return Outcome::Quit;
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                director().enterBackground();
+                sendInput({Kind::Background});
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED)
-                director().enterForeground();
+                sendInput({Kind::Foreground});
             else
                 return Outcome::Ignored;
             return Outcome::Handled;
         case SDL_APP_WILLENTERBACKGROUND:
-            director().enterBackground();
+            sendInput({Kind::Background});
             return Outcome::Handled;
         case SDL_APP_DIDENTERFOREGROUND:
-            director().enterForeground();
+            sendInput({Kind::Foreground});
             return Outcome::Handled;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (!isBackKey(e.key) || e.key.repeat) return Outcome::Ignored;
             if (e.type == SDL_KEYDOWN)
-                director().keyPressed(eng::KeyCode::Back);
+                sendInput({Kind::BackPressed});
             else
-                director().keyReleased(eng::KeyCode::Back);
+                sendInput({Kind::BackReleased});
             return Outcome::Handled;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -61,25 +59,27 @@ WindowInput::Outcome WindowInput::handle(const SDL_Event& e) {
                 return Outcome::Ignored;
             mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
             if (mouseDown_)
-                director().touchBegan(0, mapping_.mouse(e.button.x, e.button.y));
+                sendInput({Kind::TouchBegan, 0, mapping_.mouse(e.button.x, e.button.y)});
             else
-                director().touchEnded(0, mapping_.mouse(e.button.x, e.button.y));
+                sendInput({Kind::TouchEnded, 0, mapping_.mouse(e.button.x, e.button.y)});
             return Outcome::Handled;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) return Outcome::Ignored;
-            director().touchMoved(0, mapping_.mouse(e.motion.x, e.motion.y));
+            sendInput({Kind::TouchMoved, 0, mapping_.mouse(e.motion.x, e.motion.y)});
             return Outcome::Handled;
         case SDL_FINGERDOWN:
-            director().touchBegan(touchIdFor(e.tfinger.fingerId), mapping_.finger(e.tfinger.x, e.tfinger.y));
+            sendInput({Kind::TouchBegan, touchIdFor(e.tfinger.fingerId),
+                       mapping_.finger(e.tfinger.x, e.tfinger.y)});
             return Outcome::Handled;
         case SDL_FINGERMOTION:
             if (!fingers_.contains(e.tfinger.fingerId)) return Outcome::Ignored;
-            director().touchMoved(touchIdFor(e.tfinger.fingerId), mapping_.finger(e.tfinger.x, e.tfinger.y));
+            sendInput({Kind::TouchMoved, touchIdFor(e.tfinger.fingerId),
+                       mapping_.finger(e.tfinger.x, e.tfinger.y)});
             return Outcome::Handled;
         case SDL_FINGERUP: {
             auto it = fingers_.find(e.tfinger.fingerId);
             if (it == fingers_.end()) return Outcome::Ignored;
-            director().touchEnded(it->second, mapping_.finger(e.tfinger.x, e.tfinger.y));
+            sendInput({Kind::TouchEnded, it->second, mapping_.finger(e.tfinger.x, e.tfinger.y)});
             fingers_.erase(it);
             return Outcome::Handled;
         }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "audio/EffectChannels.h"
+#include "audio/QuietAlsa.h"
 #include "audio/SoundCache.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
@@ -38,6 +39,8 @@ void Audio::record(LogEntry entry) {
 bool Audio::open() {
     auto& d = *impl_;
     if (d.open) return true;
+    // Without a sound card the audio libraries would fill standard error; the one line below says it.
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logInfo(std::string("no audio (") + SDL_GetError() + "): the game runs silent");
         return false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -162,6 +163,8 @@ TEST_F(VelkcatRun, BadOptionsExitWithStatusTwo) {
         {{"--headless", "--frames", "1", "--data-dir", "a-file"}, "a-file"},
         {{"--headless", "--frames", "1", "--data-dir", "data", "--host-log", "a-file/host.log"},
          "a-file/host.log"},
+        {{"--headless", "--frames", "1", "--data-dir", "data", "--record", "a-file/session.txt"},
+         "a-file/session.txt"},
     };
     std::ofstream(folder / "a-file") << "a file where a folder should be";
     for (auto& c : cases) {
@@ -184,6 +187,22 @@ TEST_F(VelkcatRun, TheGameRunsHeadlessForSomeFrames) {
     EXPECT_EQ(shot->height(), 400);
 }
 
+// A sound card that is not there (ALSA asked for a device no machine has): one line says the
+// game runs silent, without the audio library's own messages. A headless run opens no audio
+// device at all unless asked to.
+TEST_F(VelkcatRun, NoSoundCardIsOneLineAndHeadlessRunsOpenNoAudioDevice) {
+    const std::string noCard = "SDL_AUDIODRIVER=alsa AUDIODEV=velk-no-such-card ";
+    auto asked = velkcat({"--headless", "--frames", "2", "--data-dir", "data", "--sound"}, noCard);
+    ASSERT_EQ(asked.status, 0) << asked.err;
+    EXPECT_EQ(asked.err.find("ALSA lib"), std::string::npos) << asked.err;
+    EXPECT_NE(asked.err.find("the game runs silent"), std::string::npos) << asked.err;
+    EXPECT_EQ(std::count(asked.err.begin(), asked.err.end(), '\n'), 1) << asked.err;
+
+    auto silent = velkcat({"--headless", "--frames", "2", "--data-dir", "data"}, noCard);
+    ASSERT_EQ(silent.status, 0) << silent.err;
+    EXPECT_EQ(silent.err, "");
+}
+
 // A window on a virtual screen smaller than the game: the window is shown scaled down, the
 // game still has its full size, and the script plays in real time.
 TEST_F(VelkcatRun, AWindowedRunPlaysItsScript) {
@@ -201,6 +220,29 @@ TEST_F(VelkcatRun, AWindowedRunPlaysItsScript) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 768);
     EXPECT_EQ(shot->height(), 1024);
+}
+
+// A windowed session under a virtual screen, played by a script in real time and recorded; the
+// recorded script, replayed headless, reaches the same frame with the same tree and the same
+// host calls.
+TEST_F(VelkcatRun, ARecordedWindowedRunReplaysHeadlessToTheSameDump) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::ofstream(folder / "played.txt") << "wait 4.5\ntap-node start\nwait 1.6\n"
+                                            "drag 300 500 400 600 0.3\nbackground\nwait 0.2\nforeground\n"
+                                            "back\nwait 0.5\ndump windowed.json\nquit\n";
+    auto windowed =
+        velkcat({"--script", "played.txt", "--record", "out/session.txt", "--data-dir", "windowed-data"},
+                "xvfb-run -a -s '-screen 0 1280x1100x24' ");
+    ASSERT_EQ(windowed.status, 0) << windowed.err;
+    auto session = readText(folder / "out/session.txt");
+    for (auto line :
+         {"\ndown 384.00 250.00\nup 384.00 250.00\n", "\nmove ", "\nbackground\nforeground\nback\n"})
+        EXPECT_NE(session.find(line), std::string::npos) << line << " is not in\n" << session;
+
+    auto replayed = script(session + "dump replayed.json\n", {});
+    ASSERT_EQ(replayed.status, 0) << replayed.err;
+    EXPECT_EQ(readText(folder / "replayed.json"), readText(folder / "windowed.json"));
+    EXPECT_EQ(replayed.out, windowed.out);
 }
 
 }  // namespace
