@@ -8,11 +8,13 @@
 #include "ToolTestSupport.h"
 #include "catalogue/SpaCatalogue.h"
 #include "core/Director.h"
+#include "credits/Credits.h"
 #include "layout/LayoutLoader.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Label.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
+#include "paint/Fonts.h"
 #include "render/Image.h"
 
 namespace {
@@ -205,10 +207,21 @@ TEST_F(DefaultPackTest, TheDefaultFontDrawsTextAndEveryFontIsCredited) {
     EXPECT_GT(label->getContentSize().width, 50);
     EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
 
+    // Each font is credited with its own copyright line, and the licence's text is in the pack.
     const std::string credits = tooltest::readAll(pack / "CREDITS.txt");
-    for (const auto& font : filesEndingWith(".otf")) EXPECT_NE(credits.find(font), std::string::npos) << font;
+    for (const auto& font : filesEndingWith(".otf")) {
+        EXPECT_NE(credits.find(font), std::string::npos) << font;
+        EXPECT_NE(credits.find(assetgen::readFontNotice(pack / font).copyright), std::string::npos) << font;
+    }
+    EXPECT_NE(credits.find("The Comic Neue Project Authors"), std::string::npos) << credits;
+    EXPECT_NE(credits.find(assetgen::readFontNotice(assetgen::Fonts::kEmojiFile).copyright),
+              std::string::npos)
+        << credits;
     EXPECT_NE(credits.find("Noto Color Emoji"), std::string::npos);
-    EXPECT_NE(credits.find("SIL Open Font License"), std::string::npos);
+    EXPECT_NE(credits.find("licences/OFL-1.1.txt"), std::string::npos);
+    const std::string licence = tooltest::readAll(pack / "licences/OFL-1.1.txt");
+    EXPECT_NE(licence.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
+    EXPECT_NE(licence.find("THE FONT SOFTWARE IS PROVIDED \"AS IS\""), std::string::npos);
 }
 
 }  // namespace
