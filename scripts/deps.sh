@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri
   openjdk-17-jdk-headless
+  libzip-dev
 )
 if [[ "${VELK_WINDOWED:-0}" == 1 ]]; then
   PACKAGES+=(xvfb xauth)

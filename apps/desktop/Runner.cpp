@@ -14,6 +14,7 @@
 #include "audio/Audio.h"
 #include "core/Diagnostics.h"
 #include "core/Director.h"
+#include "files/AssetArchive.h"
 #include "files/FileUtils.h"
 #include "render/RenderTexture.h"
 #include "storage/Settings.h"
@@ -36,6 +37,15 @@ eng::Director& director() {
 bool isFolder(const fs::path& p) {
     std::error_code ec;
     return fs::is_directory(p, ec);
+}
+
+// What keeps `root` from being an asset root (a folder, or a zip archive that opens), or "".
+std::string assetRootProblem(const fs::path& root) {
+    if (isFolder(root)) return {};
+    std::error_code ec;
+    if (!fs::is_regular_file(root, ec)) return "'" + root.string() + "' is not a folder or a zip archive";
+    std::string error;
+    return eng::AssetArchive::open(root, "", error) ? std::string() : error;
 }
 
 // A window may show the game scaled down; its picture is drawn again at the game's own size, so
@@ -95,9 +105,11 @@ std::optional<int> Runner::checkOptions() {
         complain("--headless needs --script or --frames, or it would never end");
         return kUsage;
     }
-    if (!options_.assetsDir.empty() && !isFolder(options_.assetsDir)) {
-        complain("--assets: '" + options_.assetsDir.string() + "' is not a folder");
-        return kUsage;
+    if (!options_.assetsDir.empty()) {
+        if (auto error = assetRootProblem(options_.assetsDir); !error.empty()) {
+            complain("--assets: " + error);
+            return kUsage;
+        }
     }
     if (!options_.scriptFile.empty()) {
         auto text =
@@ -161,9 +173,10 @@ std::optional<int> Runner::start() {
         const char* env = std::getenv("VELK_ASSETS");
         assets = env && *env ? fs::path(env) : builtAssets_;
     }
-    if (!isFolder(assets))
+    std::error_code ec;
+    if (!fs::exists(assets, ec))
         eng::logInfo("no asset pack in '" + assets.string() + "': pictures and sounds will be missing");
-    eng::FileUtils::instance().setAssetRoot(assets);
+    eng::FileUtils::instance().setAssetRoot(assets);  // an archive that does not open is reported there
 
     auto& settings = eng::Settings::instance();
     if (!settings.open(options_.dataDir)) {

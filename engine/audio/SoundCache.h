@@ -1,7 +1,7 @@
 // Decoded sounds by file: effects as SDL_mixer chunks (decoded whole, so replaying one costs no
-// disk access) and music as SDL_mixer music streams. Names are found through FileUtils; a
-// missing or undecodable file is reported once and remembered as absent, so a game that
-// plays it on every tap does not search the disk each time. Needs an open mixer.
+// disk access) and music as SDL_mixer music streams over the file's bytes in memory. Names are found through
+// FileUtils; a missing or undecodable file is reported once and remembered as absent, so a game that plays it
+// on every tap does not search the disk each time. Needs an open mixer.
 #pragma once
 
 #include <SDL_mixer.h>
@@ -29,8 +29,15 @@ private:
     struct MusicFree {
         void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
     };
-    std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>, std::less<>> effects_;
-    std::map<std::string, std::unique_ptr<Mix_Music, MusicFree>, std::less<>> music_;
+    // The file's bytes (kept where the sound reads them as it plays) and the decoded sound;
+    // the sound is declared last so that it goes first.
+    template <typename Sound, typename Free>
+    struct Entry {
+        std::unique_ptr<std::string> bytes;
+        std::unique_ptr<Sound, Free> sound;
+    };
+    std::map<std::string, Entry<Mix_Chunk, ChunkFree>, std::less<>> effects_;
+    std::map<std::string, Entry<Mix_Music, MusicFree>, std::less<>> music_;
 };
 
 }  // namespace eng

@@ -29,6 +29,20 @@ std::string utf8(const fs::path& path) {
     return {s.begin(), s.end()};
 }
 
+// The archive file a root lies in, and the folder inside it: the root itself when it is a file,
+// else its nearest parent that is a file ("app.apk" of "app.apk/assets"). Nothing for a folder.
+std::optional<std::pair<fs::path, std::string>> archiveOf(const fs::path& root) {
+    std::error_code ec;
+    if (root.empty() || fs::is_directory(root, ec)) return std::nullopt;
+    fs::path inner;
+    for (fs::path at = root; !at.empty() && at != at.parent_path(); at = at.parent_path()) {
+        if (fs::is_regular_file(at, ec)) return std::make_pair(at, inner.generic_string());
+        if (fs::exists(at, ec)) return std::nullopt;  // a folder (or device) above: not in an archive
+        inner = at.filename() / inner;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 FileUtils& FileUtils::instance() {
@@ -36,10 +50,35 @@ FileUtils& FileUtils::instance() {
     return *utils;
 }
 
-FileUtils::FileUtils() : root_(defaultRoot()) {}
+FileUtils::FileUtils() {
+    setAssetRoot(defaultRoot());
+}
 
-void FileUtils::setAssetRoot(const std::filesystem::path& root) {
+bool FileUtils::setAssetRoot(const std::filesystem::path& root) {
     root_ = root;
+    archive_.reset();
+    auto archive = archiveOf(root);
+    if (!archive) return true;
+    std::string inner = archive->second;
+    if (!inner.empty() && inner.back() == '/') inner.pop_back();
+    std::string error;
+    archive_ = AssetArchive::open(archive->first, inner, error);
+    if (!archive_) reportProblem(ProblemKind::BrokenFile, error);
+    return archive_ != nullptr;
+}
+
+std::string FileUtils::archiveName(const fs::path& path) const {
+    if (!archive_) return {};
+    auto inside = path.lexically_normal().lexically_relative(root_.lexically_normal());
+    auto name = inside.generic_string();
+    if (inside.empty() || name == "." || name.starts_with("..")) return {};
+    return name;
+}
+
+bool FileUtils::isAsset(const fs::path& candidate) const {
+    if (!archive_) return isFile(candidate);
+    auto name = archiveName(candidate);
+    return name.empty() ? isFile(candidate) : archive_->contains(name);
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
@@ -51,11 +90,11 @@ void FileUtils::addSearchPath(const std::string& path) {
 std::filesystem::path FileUtils::fullPathFor(std::string_view name) const {
     if (name.empty()) return {};
     fs::path asked{std::string(name)};
-    if (asked.is_absolute()) return isFile(asked) ? asked : fs::path();
-    if (auto direct = root_ / asked; isFile(direct)) return direct;
+    if (asked.is_absolute()) return isAsset(asked) ? asked : fs::path();
+    if (auto direct = root_ / asked; isAsset(direct)) return direct;
     for (const auto& searchPath : searchPaths_) {
         // An absolute search path stays as it is: operator/ replaces the root with it.
-        if (auto candidate = root_ / fs::path(searchPath) / asked; isFile(candidate)) return candidate;
+        if (auto candidate = root_ / fs::path(searchPath) / asked; isAsset(candidate)) return candidate;
     }
     return {};
 }
@@ -73,6 +112,16 @@ std::filesystem::path FileUtils::find(std::string_view name, std::string_view ki
 std::optional<std::string> FileUtils::readFile(std::string_view name) const {
     auto path = find(name);
     if (path.empty()) return std::nullopt;
+    return readPath(path);
+}
+
+std::optional<std::string> FileUtils::readPath(const std::filesystem::path& path) const {
+    if (auto name = archiveName(path); !name.empty()) {
+        std::string error;
+        auto bytes = archive_->read(name, error);
+        if (!bytes) reportProblem(ProblemKind::BrokenFile, error);
+        return bytes;
+    }
     auto bytes = readBytes(path);
     if (!bytes) reportProblem(ProblemKind::MissingFile, "\"" + utf8(path) + "\" exists but cannot be read");
     return bytes;
@@ -92,7 +141,7 @@ std::optional<std::string> FileUtils::readBytes(const std::filesystem::path& pat
 }
 
 void FileUtils::reset() {
-    root_ = defaultRoot();
+    setAssetRoot(defaultRoot());
     searchPaths_.clear();
 }
 

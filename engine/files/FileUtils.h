@@ -2,13 +2,19 @@
 // the root first, then under each search path in the order they were appended, so "hui.png"
 // and "common/hui.png" both find the picture in "common". Absolute names are used as they are.
 // Names are UTF-8 bytes passed straight to the file system, so non-ASCII names work as given.
+// The root is a folder, or a zip archive ("pack.zip"), or a folder inside one ("app.apk/assets"):
+// then found paths name files inside the archive ("pack.zip/common/hui.png"), and their bytes
+// come from readFile or readPath; lookups and reports are the same either way.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "files/AssetArchive.h"
 
 namespace eng {
 
@@ -17,7 +23,9 @@ public:
     static FileUtils& instance();
 
     // Default root: $VELK_ASSETS if set, else empty (names are then looked up from the current folder).
-    void setAssetRoot(const std::filesystem::path& root);
+    // An archive that cannot be opened is reported (naming it and what is wrong) and answers
+    // false; nothing is found under it then.
+    bool setAssetRoot(const std::filesystem::path& root);
     const std::filesystem::path& getAssetRoot() const { return root_; }
     // Appends a search path (relative to the root, or absolute); a path already present is kept once.
     void addSearchPath(const std::string& path);
@@ -30,14 +38,23 @@ public:
     std::filesystem::path find(std::string_view name, std::string_view kind = "file") const;
     // The file's bytes; nullopt with one missing-file report when it cannot be found or read.
     std::optional<std::string> readFile(std::string_view name) const;
-    // The bytes of the file at `path`, nullopt when it cannot be opened or read; no report.
+    // The bytes of a path fullPathFor found (in the archive, or on disk); nullopt with one
+    // report when it cannot be read.
+    std::optional<std::string> readPath(const std::filesystem::path& path) const;
+    // The bytes of the file at `path` on disk, nullopt when it cannot be opened or read; no report.
     static std::optional<std::string> readBytes(const std::filesystem::path& path);
     // Back to the default root and no search paths.
     void reset();
 
 private:
     FileUtils();
+    // Whether `candidate` (a path under the root) is an asset file.
+    bool isAsset(const std::filesystem::path& candidate) const;
+    // The name inside the archive of a path under an archive root, or "".
+    std::string archiveName(const std::filesystem::path& path) const;
+
     std::filesystem::path root_;
+    std::unique_ptr<AssetArchive> archive_;
     std::vector<std::string> searchPaths_;
 };
 

@@ -25,6 +25,20 @@ bool ttfReady() {
     return ready;
 }
 
+// A font read through the asset root (which may be an archive). The font reads its file as it
+// draws, so the bytes of every font file opened stay for the whole run, once a file.
+TTF_Font* openFontFile(const std::filesystem::path& path, int size) {
+    static auto* files = new std::map<std::filesystem::path, std::string>();
+    auto it = files->find(path);
+    if (it == files->end()) {
+        auto bytes = FileUtils::instance().readPath(path);
+        if (!bytes) return nullptr;
+        it = files->emplace(path, std::move(*bytes)).first;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
+
 // Open fonts by (requested name, pixel size, outline). Failures are kept too, as null, so a
 // missing font is looked for (and reported) once. The fonts stay open for the whole run (never
 // destroyed, like the director: labels may still be released while the process exits).
@@ -39,7 +53,7 @@ TTF_Font* openFont(const std::string& requested, int size, int outline) {
     if (ttfReady()) {
         if (path.empty()) {
             reportProblem(ProblemKind::MissingFile, "font " + name);
-        } else if (!(font = TTF_OpenFont(path.string().c_str(), size))) {
+        } else if (!(font = openFontFile(path, size))) {
             reportProblem(ProblemKind::BrokenFile, "font " + name + ": " + TTF_GetError());
         } else if (outline > 0) {
             TTF_SetFontOutline(font, outline);

@@ -101,9 +101,8 @@ TexturePtr textureFor(const std::string& file, const std::string& picture) {
     if (picture.empty()) return softDot();
     auto& files = FileUtils::instance();
     std::filesystem::path beside = files.fullPathFor(file);
-    std::error_code ec;
     std::string found;
-    if (!beside.empty() && std::filesystem::is_regular_file(beside.replace_filename(picture), ec))
+    if (!beside.empty() && files.exists(beside.replace_filename(picture).string()))
         found = beside.string();
     else if (files.exists(picture))
         found = picture;

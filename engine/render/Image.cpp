@@ -52,7 +52,10 @@ std::optional<Image> Image::loadAsset(std::string_view name) {
         reportProblem(ProblemKind::MissingFile, "picture not found: " + std::string(name));
         return std::nullopt;
     }
-    return loadPng(path);
+    // Read through the asset root, which may be an archive (a missing or broken file is reported there).
+    auto bytes = FileUtils::instance().readPath(path);
+    if (!bytes) return std::nullopt;
+    return decodePng(bytes->data(), bytes->size(), utf8(path));
 }
 
 std::optional<Image> Image::decodePng(const void* bytes, size_t size, const std::string& nameForErrors) {

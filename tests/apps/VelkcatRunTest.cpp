@@ -245,4 +245,38 @@ TEST_F(VelkcatRun, ARecordedWindowedRunReplaysHeadlessToTheSameDump) {
     EXPECT_EQ(replayed.out, windowed.out);
 }
 
+// The generated pack, zipped, plays the same game as its folder: the same tree after a few
+// scenes, without a single report. A pack cut short is refused before the run starts; one with
+// a damaged file plays on, naming the file it could not read.
+TEST_F(VelkcatRun, ThePackPlaysFromItsArchive) {
+    const std::string play =
+        "wait 4.5\ntap-node start\nwait 1.6\ntap-node mask\nwait 2\nscreenshot spa.png\ndump spa.json\n";
+    auto folderRun = script(play, {"--assets", VELK_ASSET_DIR, "--sound"});
+    ASSERT_EQ(folderRun.status, 0) << folderRun.err;
+    fs::rename(folder / "spa.json", folder / "folder.json");
+    auto zipRun = script(play, {"--assets", VELK_ASSET_ARCHIVE, "--sound"});  // sounds decoded too
+    ASSERT_EQ(zipRun.status, 0) << zipRun.err;
+    EXPECT_EQ(zipRun.err, "");
+    EXPECT_EQ(readText(folder / "spa.json"), readText(folder / "folder.json"));
+
+    auto whole = readText(VELK_ASSET_ARCHIVE);
+    std::ofstream(folder / "cut.zip", std::ios::binary) << whole.substr(0, whole.size() * 2 / 3);
+    auto cut = velkcat({"--headless", "--frames", "1", "--data-dir", "data", "--assets", "cut.zip"});
+    EXPECT_EQ(cut.status, 2);
+    EXPECT_NE(cut.err.find("--assets: the asset archive 'cut.zip' cannot be opened: Not a zip archive"),
+              std::string::npos)
+        << cut.err;
+
+    auto damaged = whole;
+    auto title = damaged.find("kaichang/");  // the title screen's pictures: inside their data
+    ASSERT_NE(title, std::string::npos);
+    for (size_t i = title + 3000; i < title + 3100; ++i) damaged[i] = static_cast<char>(~damaged[i]);
+    std::ofstream(folder / "damaged.zip", std::ios::binary) << damaged;
+    auto hurt = script("wait 4.5\nscreenshot title.png\n", {"--assets", "damaged.zip"});
+    EXPECT_EQ(hurt.status, 0) << hurt.err;
+    EXPECT_NE(hurt.err.find("in the asset archive 'damaged.zip' cannot be read"), std::string::npos)
+        << hurt.err;
+    EXPECT_TRUE(fs::exists(folder / "title.png"));
+}
+
 }  // namespace

@@ -19,8 +19,9 @@ public final class VelkNative {
 
     /**
      * Starts a fresh run of the game, headless, for a window of width x height pixels; saved
-     * values live in dataDir, assets are read from assetsDir (empty: the library's default).
-     * False when the size is not usable.
+     * values live in dataDir, assets are read from assetsDir (empty: the library's default): a
+     * folder, a zip archive, or a folder inside the app's own package, read in place
+     * (getApplicationInfo().sourceDir + "/assets"). False when the size is not usable.
      */
     public static native boolean start(int width, int height, String dataDir, String assetsDir);
 

@@ -1,0 +1,43 @@
+// A zip archive read as (part of) the asset root, through libzip: an asset pack zipped whole,
+// or an app package whose assets lie in one of its folders. Opening reads the archive's
+// directory (a truncated archive or a damaged directory is refused, naming the archive and what
+// is wrong); reading a file checks its bytes against the archive's checksum. Local headers
+// written without sizes (streamed archives, data descriptors) are fine.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+typedef struct zip zip_t;
+
+namespace eng {
+
+class AssetArchive {
+public:
+    // The archive at `file`, whose assets lie under its folder `inner` ("" for its top, else
+    // "assets" for "assets/…"). Null, with `error` set, when it cannot be opened as a zip.
+    static std::unique_ptr<AssetArchive> open(const std::filesystem::path& file, const std::string& inner,
+                                              std::string& error);
+    ~AssetArchive();
+    AssetArchive(const AssetArchive&) = delete;
+    AssetArchive& operator=(const AssetArchive&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+    // `name` is relative to the inner folder, with '/' between folders ("common/hui.png").
+    bool contains(const std::string& name) const;
+    // The file's bytes; nullopt with `error` (naming the archive and the file) when it is not
+    // there or cannot be read whole and intact.
+    std::optional<std::string> read(const std::string& name, std::string& error) const;
+
+private:
+    AssetArchive(zip_t* zip, std::filesystem::path file) : zip_(zip), file_(std::move(file)) {}
+
+    zip_t* zip_;
+    std::filesystem::path file_;
+    std::unordered_map<std::string, unsigned long long> entries_;  // name under the inner folder -> index
+};
+
+}  // namespace eng
