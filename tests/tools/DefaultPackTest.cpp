@@ -5,6 +5,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include "ToolTestSupport.h"
 #include "catalogue/SpaCatalogue.h"
 #include "core/Director.h"
@@ -125,27 +129,54 @@ TEST_F(DefaultPackTest, EveryPictureDecodesAndTheHitAreasAreClear) {
     }
 }
 
-TEST_F(DefaultPackTest, EverySoundDecodesAndTheMusicLastsAboutTwentySeconds) {
+// Decoded the way the game plays them, every sound has one mean level (the RMS of the whole
+// sound, as sox and ffmpeg measure it): the effects within 3 dB of each other, the music a
+// little under them, nothing clipped; the music lasts over a minute.
+TEST_F(DefaultPackTest, EverySoundDecodesAtOneLevelAndTheMusicLastsOverAMinute) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; a driver already chosen stays
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
     int rate = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&rate, &format, &channels);
+    ASSERT_EQ(format, AUDIO_S16SYS);
     const auto sounds = filesEndingWith(".mp3");
     ASSERT_FALSE(sounds.empty());
+    std::map<std::string, double> effectDb;
+    double musicDb = 0;
     for (const auto& name : sounds) {
         Mix_Chunk* chunk = Mix_LoadWAV((pack / name).c_str());
         ASSERT_TRUE(chunk) << name << ": " << Mix_GetError();
-        const double seconds = chunk->alen / (rate * channels * (SDL_AUDIO_BITSIZE(format) / 8.0));
+        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
+        const size_t count = chunk->alen / sizeof(int16_t);
+        double sum = 0;
+        size_t clipped = 0;
+        for (size_t i = 0; i < count; ++i) {
+            sum += static_cast<double>(samples[i]) * samples[i];
+            clipped += samples[i] == 32767 || samples[i] == -32768;
+        }
+        const double seconds = static_cast<double>(count) / (rate * channels);
+        const double db = 20 * std::log10(std::sqrt(sum / static_cast<double>(count)) / 32768);
         Mix_FreeChunk(chunk);
-        if (name == "sound/bg.mp3")
-            EXPECT_NEAR(seconds, 20.0, 0.5) << name;
-        else
+        EXPECT_EQ(clipped, 0u) << name;
+        if (name == "sound/bg.mp3") {
+            EXPECT_GE(seconds, 60) << name;
+            musicDb = db;
+        } else {
             EXPECT_TRUE(seconds > 0.05 && seconds < 3.5) << name << " lasts " << seconds << " s";
+            effectDb[name] = db;
+        }
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+
+    auto [quietest, loudest] = std::minmax_element(effectDb.begin(), effectDb.end(),
+                                                   [](auto& a, auto& b) { return a.second < b.second; });
+    EXPECT_LE(loudest->second - quietest->second, 3.0)
+        << loudest->first << " at " << loudest->second << " dB, " << quietest->first << " at "
+        << quietest->second;
+    EXPECT_LT(musicDb, quietest->second - 1) << "the music must sit under the effects";
+    EXPECT_GT(musicDb, loudest->second - 6) << "the music must not be lost under the effects";
 }
 
 TEST_F(DefaultPackTest, NamesTheSharedScreensUseResolveThroughTheSearchPaths) {

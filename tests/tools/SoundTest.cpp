@@ -1,10 +1,11 @@
 // Synthesised sounds: a looping sound wraps what rings past its end onto its start (the loop
 // point of the music is seamless), samples become clamped 16-bit PCM, and the encoder's
-// failures are errors rather than silent empty files.
+// failures are errors rather than silent empty files, and levelling gives every sound its level.
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
 #include "pack/PackError.h"
+#include "sound/Loudness.h"
 #include "sound/Mp3Encoder.h"
 #include "sound/Sound.h"
 #include "sound/Synth.h"
@@ -77,4 +78,35 @@ TEST(Mp3Encoder, WritesAnMpegStream) {
         static_cast<unsigned char>(mp3[0]) == 0xFF && (static_cast<unsigned char>(mp3[1]) & 0xE0) == 0xE0;
     EXPECT_TRUE(id3 || sync);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// Levelling brings every sound to its role's mean level, a sparse one too, without letting a
+// sample past the ceiling; the music sits under the effects; silence stays silent.
+TEST(Loudness, EverySoundReachesItsLevelUnderTheCeiling) {
+    namespace loudness = assetgen::loudness;
+    using assetgen::synth::Voice;
+    using assetgen::synth::Wave;
+    struct Case {
+        const char* what;
+        Sound sound;
+    };
+    Sound tone(1.0), ticks(2.0, true), music(4.0, true), quietTone(1.0);
+    assetgen::synth::play(tone, {0, 0.9, 440, 0, Wave::Sine, {0.01, 0.1, 1, 0.05}, 0.9});
+    assetgen::synth::play(quietTone, {0, 0.9, 440, 0, Wave::Sine, {0.01, 0.1, 1, 0.05}, 0.001});
+    for (int i = 0; i < 4; ++i)
+        assetgen::synth::play(ticks, {i * 0.5, 0.04, 2000, 0, Wave::Sine, {0.001, 0.02, 0.2, 0.02}, 0.5});
+    assetgen::synth::play(music, {0, 3.5, 220, 0, Wave::Triangle, {0.1, 0.5, 0.7, 0.3}, 0.3});
+    music.setRole(Sound::Role::Music);
+    for (const Case& c : {Case{"a loud tone", tone}, Case{"a very quiet tone", quietTone},
+                          Case{"sparse clock ticks", ticks}, Case{"music", music}}) {
+        const Sound out = loudness::levelled(c.sound);
+        EXPECT_NEAR(loudness::meanLevelDb(out), loudness::targetDb(c.sound.role()), 0.1) << c.what;
+        EXPECT_LE(loudness::peakDb(out), loudness::kCeilingDb + 1e-6) << c.what;
+        const Sound again = loudness::levelled(c.sound);
+        EXPECT_EQ(out.samples(), again.samples()) << c.what << ": levelling must be deterministic";
+    }
+    EXPECT_LT(loudness::targetDb(Sound::Role::Music), loudness::targetDb(Sound::Role::Effect));
+
+    Sound silence(0.5);
+    EXPECT_EQ(loudness::levelled(silence).samples(), silence.samples());
 }

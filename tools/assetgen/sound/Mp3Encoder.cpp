@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "pack/PackError.h"
+#include "sound/Loudness.h"
 #include "sound/Sound.h"
 
 extern char** environ;
@@ -35,7 +36,7 @@ std::string Mp3Encoder::encode(const Sound& sound, const std::filesystem::path& 
                   std::filesystem::path(scratch).concat(".mp3")};
     {
         std::ofstream out(files.wav, std::ios::binary | std::ios::trunc);
-        const std::string wav = sound.wav();
+        const std::string wav = loudness::levelled(sound).wav();
         out.write(wav.data(), static_cast<std::streamsize>(wav.size()));
         if (!out) throw PackError("cannot write the scratch file " + files.wav.string());
     }

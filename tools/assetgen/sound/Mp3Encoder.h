@@ -3,6 +3,7 @@
 // removed. The program runs with a fixed argument list and no shell, so no name or path can
 // change what it does. Constant bit rate, mono, with the encoder's info tag kept: it records
 // the encoder delay and padding that decoders trim, which keeps the looping music gapless.
+// Every sound is levelled first (Loudness.h), so the whole pack plays at one loudness.
 #pragma once
 
 #include <filesystem>

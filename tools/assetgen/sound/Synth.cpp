@@ -1,6 +1,8 @@
 #include "sound/Synth.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace assetgen::synth {
 
@@ -107,31 +109,130 @@ void noise(Sound& sound, const NoiseBurst& b, Random& random) {
     }
 }
 
+namespace {
+
+// A gentle low-pass (6 dB an octave above `hz`), taking the hiss off noisy sources.
+class LowPass {
+public:
+    explicit LowPass(double hz) : k_(1 - std::exp(-kTwoPi * hz / Sound::kRate)) {}
+    double step(double x) { return y_ += k_ * (x - y_); }
+
+private:
+    double k_, y_ = 0;
+};
+
+// Slow random wobble (the jitter of a real throat): noise smoothed to a few hertz, about -1..1.
+class Wobble {
+public:
+    Wobble(Random& random, double hz) : random_(random), k_(1 - std::exp(-kTwoPi * hz / Sound::kRate)) {}
+    double step() {
+        a_ += k_ * (random_.signedUnit() * 1.7 - a_);
+        b_ += k_ * (a_ - b_);
+        return b_ * 12;
+    }
+
+private:
+    Random& random_;
+    double k_, a_ = 0, b_ = 0;
+};
+
+// A soft glottal voice: harmonics falling off 12 dB an octave, up to 9 kHz (a saw's 6 dB an
+// octave is what makes a synthetic voice sound buzzy).
+double glottal(double phase, double freq) {
+    const int harmonics = std::max(1, std::min(30, static_cast<int>(9000 / freq)));
+    double v = 0;
+    for (int k = 1; k <= harmonics; ++k) v += std::sin(kTwoPi * k * phase) / (k * k);
+    return v;
+}
+
+struct Vowel {
+    double at;  // 0..1 through the meow
+    double f1, f2, f3;
+};
+
+// The mouth through a meow: a nasal "m", "ee", the wide "a", "o", and a closing "w".
+constexpr Vowel kMeowVowels[] = {{0.0, 380, 1700, 3300},
+                                 {0.14, 560, 2600, 3900},
+                                 {0.42, 1150, 2000, 3700},
+                                 {0.78, 800, 1350, 3400},
+                                 {1.0, 520, 1000, 3200}};
+
+Vowel vowelAt(double u, double brightness) {
+    const Vowel* v = kMeowVowels;
+    size_t i = 0;
+    while (i + 2 < std::size(kMeowVowels) && u > v[i + 1].at) ++i;
+    const double k = std::clamp((u - v[i].at) / (v[i + 1].at - v[i].at), 0.0, 1.0);
+    const double e = k * k * (3 - 2 * k);  // eased between the shapes
+    auto mix = [&](double a, double b) { return a + (b - a) * e; };
+    // A less open mouth keeps the first two formants nearer the closed "m".
+    const double f1 = mix(v[i].f1, v[i + 1].f1), f2 = mix(v[i].f2, v[i + 1].f2);
+    return {u, v[0].f1 + (f1 - v[0].f1) * brightness, v[0].f2 + (f2 - v[0].f2) * brightness,
+            mix(v[i].f3, v[i + 1].f3)};
+}
+
+}  // namespace
+
 void meow(Sound& sound, const Meow& m, Random& random) {
-    struct Formant {
-        double closedHz, openHz, q, level;
-    };
-    // "m" (closed) to "ee-a" (open) and back to "ow": two formants move with the mouth.
-    static constexpr Formant kFormants[] = {{350, 950, 5, 1.0}, {1100, 2100, 7, 0.6}};
-    BandPass filters[2];
+    BandPass formants[3];
+    const double levels[3] = {1.0, 0.55, 0.22};
+    const double qs[3] = {6, 9, 12};
+    Wobble jitter(random, 7), shimmer(random, 11);
+    LowPass breathTone(4000);
     const long first = sampleAt(m.start);
     const long count = sampleAt(m.length);
     double phase = 0;
     for (long i = 0; i < count; ++i) {
         const double u = static_cast<double>(i) / count;  // 0..1 through the meow
-        // Pitch: up by about a third until 30%, then down below the start.
-        const double bend = u < 0.3 ? 1 + 0.26 * std::sin(u / 0.3 * M_PI / 2) : 1.26 - 0.46 * (u - 0.3) / 0.7;
-        const double freq = m.pitch * bend * (1 + 0.012 * std::sin(kTwoPi * 6 * u * m.length));
+        // Pitch: up by about a third until 35%, down below the start, or up again for a question.
+        double bend = u < 0.35 ? 1 + 0.33 * std::sin(u / 0.35 * M_PI / 2) : 1.33 - 0.5 * (u - 0.35) / 0.65;
+        if (m.question > 0 && u > 0.6) bend += m.question * 0.55 * std::pow((u - 0.6) / 0.4, 2);
+        const double freq = m.pitch * bend * (1 + 0.015 * jitter.step());
         phase += freq / Sound::kRate;
-        const double buzz = waveform(Wave::Saw, phase) + 0.05 * random.signedUnit();
-        const double open = std::pow(std::sin(M_PI * std::min(u * 1.15, 1.0)), 0.7) * m.brightness;
-        double s = 0;
-        for (int f = 0; f < 2; ++f) {
-            const Formant& fm = kFormants[f];
-            s += fm.level * filters[f].step(buzz, fm.closedHz + (fm.openHz - fm.closedHz) * open, fm.q);
-        }
-        const double level = std::min(u / 0.06, 1.0) * std::min((1 - u) / 0.25, 1.0);
-        sound.add(first + i, m.gain * level * s);
+        const double t = static_cast<double>(i) / Sound::kRate;
+        // The rolled start: the voice beats about 28 times a second, fading into a plain meow.
+        const double rolled = m.trill > 0 && u < m.trill ? 0.55 + 0.45 * std::cos(kTwoPi * 28 * t) : 1;
+        const double breath = (0.04 + 0.16 * u * u) * breathTone.step(random.signedUnit());
+        const double voice = glottal(phase, freq) * (1 + 0.08 * shimmer.step()) * rolled;
+        const double source = voice + breath;
+        const Vowel vowel = vowelAt(u, m.brightness);
+        const double centres[3] = {vowel.f1, vowel.f2, vowel.f3};
+        double s = 0.05 * voice;  // a little of the plain voice: body under the formants
+        for (int f = 0; f < 3; ++f) s += levels[f] * formants[f].step(source, centres[f], qs[f]);
+        // Opens from the nasal murmur, holds, then closes over the last third.
+        const double onset = u < 0.12 ? 0.25 + 0.75 * std::sin(u / 0.12 * M_PI / 2) : 1;
+        const double close = u > 0.65 ? std::pow(std::cos((u - 0.65) / 0.35 * M_PI / 2), 1.5) : 1;
+        const double fadeIn = std::min(static_cast<double>(i) / 220, 1.0);
+        sound.add(first + i, m.gain * onset * close * fadeIn * s);
+    }
+}
+
+void purr(Sound& sound, const Purr& p, Random& random) {
+    // Each throat pulse is a short knock through a low and a middle resonance (a phone's
+    // speaker plays nothing much under 300 Hz, so the rumble is carried by the 400-1200 Hz band).
+    BandPass chest, throat, breathBand;
+    LowPass soften(1500), softenMore(1500);
+    Wobble drift(random, 2);
+    const long first = sampleAt(p.start);
+    const long count = sampleAt(p.length);
+    double pulsePhase = 0;
+    for (long i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / Sound::kRate;
+        const double cycle = std::fmod(t / p.breathSeconds, 1.0);
+        const bool out = cycle < 0.58;  // breathing out is the longer, louder half
+        const double rate = p.pulsesHz * (out ? 1.0 : 1.12) * (1 + 0.04 * drift.step());
+        pulsePhase += rate / Sound::kRate;
+        const double within = pulsePhase - std::floor(pulsePhase);
+        const double knock = std::exp(-within * 9) * (0.7 + 0.3 * random.unit());
+        const double source =
+            knock * random.signedUnit() + 0.6 * knock * std::sin(kTwoPi * 140 * within / rate);
+        // Between the breaths the purr dips almost to nothing, and swells again.
+        const double phaseInBreath = out ? cycle / 0.58 : (cycle - 0.58) / 0.42;
+        const double breath = std::pow(std::sin(M_PI * phaseInBreath), 0.6) * (out ? 1.0 : 0.7);
+        const double s = softenMore.step(
+            soften.step(0.9 * chest.step(source, 220, 1.5) + 1.2 * throat.step(source, 650, 1.3) +
+                        0.25 * breathBand.step(random.signedUnit() * breath, 1800, 1.0)));
+        const double edge = std::min({t / 0.08, (p.length - t) / 0.25, 1.0});
+        sound.add(first + i, p.gain * std::max(edge, 0.0) * breath * s);
     }
 }
 

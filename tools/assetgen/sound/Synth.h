@@ -1,7 +1,9 @@
 // Simple synthesis for the pack's sounds: enveloped voices of classic waveforms with pitch
 // glides and vibrato, struck bells made of inharmonic partials, band-passed noise bursts
-// (clicks, claps, shutters) and meows (a buzzy voice through vowel formants that open and
-// close). Everything is added into a Sound; noise draws from a seeded Random.
+// (clicks, claps, shutters), and a cat's voice: meows (a soft glottal voice with the small
+// wobbles of a real throat, breath, and three formants that move from a nasal "m" through
+// "ee" and a wide "a" to a closing "ow") and purrs (a breathing rumble of about 25 throat
+// pulses a second). Everything is added into a Sound; noise draws from a seeded Random.
 #pragma once
 
 #include "pack/Random.h"
@@ -36,6 +38,15 @@ struct Meow {
     double pitch = 600;  // the voice starts here, rises about a third, then falls away
     double gain = 0.6;
     double brightness = 1;  // scales how far the vowel opens
+    double question = 0;    // 0..1: how far the pitch turns up again at the end
+    double trill = 0;       // 0..1: the share of the start rolled like a "mrrr"
+};
+
+struct Purr {
+    double start = 0, length = 2.4;
+    double pulsesHz = 25;        // the throat's beat
+    double breathSeconds = 1.2;  // one breath out (louder) and in
+    double gain = 0.6;
 };
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
@@ -46,5 +57,6 @@ void play(Sound& sound, const Voice& voice);
 void bell(Sound& sound, double start, double freq, double decaySeconds, double gain);
 void noise(Sound& sound, const NoiseBurst& burst, Random& random);
 void meow(Sound& sound, const Meow& meow, Random& random);
+void purr(Sound& sound, const Purr& purr, Random& random);
 
 }  // namespace assetgen::synth
