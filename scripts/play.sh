@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds what playing needs (the game library, the runner velkcat and the asset pack), then runs
-# velkcat in a window; any extra arguments go to velkcat. Without a display it starts a virtual
+# Builds what playing needs (the game library, the runner velkcat and the asset pack; optimised,
+# without debug information or tests, in build/play), then runs velkcat in a window; any extra
+# arguments go to velkcat. Without a display it starts a virtual
 # one (Xvfb), says so, and stops it again when the game ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,9 +11,9 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && " $* " != *" --headless 
   export VELK_WINDOWED=1
 fi
 scripts/deps.sh
-cmake --preset default >/dev/null
-cmake --build --preset default --target velkcat
-bin=build/default/apps/desktop/velkcat
+cmake --preset play >/dev/null
+cmake --build --preset play --target velkcat
+bin=build/play/apps/desktop/velkcat
 if [[ $no_display == 0 ]]; then exec "$bin" "$@"; fi
 
 display_file=$(mktemp)
