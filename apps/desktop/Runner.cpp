@@ -153,7 +153,8 @@ std::optional<int> Runner::start() {
     // A window the user could resize would change the game's size; the game keeps --size.
     display.resizable = false;
     if (options_.headless) {
-        // Headless runs make no noise even when asked for sound (the display picks its offscreen driver).
+        // A headless run with --sound still makes no noise: SDL's dummy driver, unless one is named
+        // (the display picks its offscreen video driver).
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
