@@ -136,12 +136,12 @@ private:
     double k_, a_ = 0, b_ = 0;
 };
 
-// A soft glottal voice: harmonics falling off 12 dB an octave, up to 9 kHz (a saw's 6 dB an
-// octave is what makes a synthetic voice sound buzzy).
+// A soft glottal voice: harmonics falling off 9 dB an octave, up to 9 kHz (a saw's 6 dB an
+// octave is what makes a synthetic voice sound buzzy, a sine's none makes it a whistle).
 double glottal(double phase, double freq) {
     const int harmonics = std::max(1, std::min(30, static_cast<int>(9000 / freq)));
     double v = 0;
-    for (int k = 1; k <= harmonics; ++k) v += std::sin(kTwoPi * k * phase) / (k * k);
+    for (int k = 1; k <= harmonics; ++k) v += std::sin(kTwoPi * k * phase) / (k * std::sqrt(k));
     return v;
 }
 
@@ -150,12 +150,13 @@ struct Vowel {
     double f1, f2, f3;
 };
 
-// The mouth through a meow: a nasal "m", "ee", the wide "a", "o", and a closing "w".
-constexpr Vowel kMeowVowels[] = {{0.0, 380, 1700, 3300},
-                                 {0.14, 560, 2600, 3900},
-                                 {0.42, 1150, 2000, 3700},
-                                 {0.78, 800, 1350, 3400},
-                                 {1.0, 520, 1000, 3200}};
+// The mouth through a meow: a nasal "m", "ee", the wide "a", "o", and a closing "w" (a cat's
+// short throat puts every formant higher than a person's).
+constexpr Vowel kMeowVowels[] = {{0.0, 500, 1900, 3800},
+                                 {0.14, 700, 2800, 4400},
+                                 {0.42, 1400, 2400, 4200},
+                                 {0.78, 1000, 1700, 3800},
+                                 {1.0, 650, 1200, 3400}};
 
 Vowel vowelAt(double u, double brightness) {
     const Vowel* v = kMeowVowels;
@@ -174,7 +175,7 @@ Vowel vowelAt(double u, double brightness) {
 
 void meow(Sound& sound, const Meow& m, Random& random) {
     BandPass formants[3];
-    const double levels[3] = {1.0, 0.55, 0.22};
+    const double levels[3] = {1.0, 0.8, 0.4};
     const double qs[3] = {6, 9, 12};
     Wobble jitter(random, 7), shimmer(random, 11);
     LowPass breathTone(4000);
@@ -196,7 +197,7 @@ void meow(Sound& sound, const Meow& m, Random& random) {
         const double source = voice + breath;
         const Vowel vowel = vowelAt(u, m.brightness);
         const double centres[3] = {vowel.f1, vowel.f2, vowel.f3};
-        double s = 0.05 * voice;  // a little of the plain voice: body under the formants
+        double s = 0.03 * voice;  // a little of the plain voice: body under the formants
         for (int f = 0; f < 3; ++f) s += levels[f] * formants[f].step(source, centres[f], qs[f]);
         // Opens from the nasal murmur, holds, then closes over the last third.
         const double onset = u < 0.12 ? 0.25 + 0.75 * std::sin(u / 0.12 * M_PI / 2) : 1;
