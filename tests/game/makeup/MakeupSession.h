@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "GameHarness.h"
+#include "Printers.h"
 #include "app/GameEntry.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
@@ -26,9 +28,10 @@ namespace velk::test {
 
 class MakeupSession {
 public:
-    // Boots the game straight into the makeup scene with cat `cat`.
-    explicit MakeupSession(HarnessOptions options = {}, int cat = 1) : game(options) {
+    // Boots the game with cat `cat` chosen, straight into the makeup scene unless told not to.
+    explicit MakeupSession(HarnessOptions options = {}, int cat = 1, bool enter = true) : game(options) {
         VelkData::getInstance()->setCatType(cat);
+        if (!enter) return;
         changeScene("SCENE_MAKEUP");
         game.step(1.2f);
     }
@@ -56,28 +59,38 @@ public:
         EXPECT_EQ(panel()->getCurrentPage(), page);
     }
 
+    // The node's box on screen: its bottom-left and top-right corners in window pixels.
+    static std::pair<eng::Vec2, eng::Vec2> screenBox(const eng::Node& node) {
+        auto size = node.getContentSize();
+        return {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, size.height})};
+    }
+
     // Taps the list's icon of item `number` (1 first), scrolling it into view if need be.
     void choose(int number) {
         auto icons = list()->getIcons();
         ASSERT_GE(static_cast<int>(icons.size()), number);
-        auto table = list()->getTable();
-        // Scroll so the icon sits in the middle of the list area.
+        ASSERT_TRUE(list()->getTable());
+        auto [low, high] = screenBox(*list()->getTable());
+        const eng::Vec2 middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
         for (int guard = 0; guard < 20; ++guard) {
             auto icon = icons[static_cast<size_t>(number - 1)];
-            auto at = GameHarness::centreOf(*icon);
-            auto area = GameHarness::centreOf(*eng::child(list()->getUINode(), "quyu"));
-            auto box = eng::child(list()->getUINode(), "quyu")->getBoundingBox();
-            float half = box.size.height * 0.3f;
-            if (icon->getParent() && at.y > area.y - half && at.y < area.y + half) {
-                game.tapAt(at);
+            auto [iconLow, iconHigh] = screenBox(*icon);
+            if (icon->getParent() && iconLow.y >= low.y && iconHigh.y <= high.y) {
+                game.tapAt({(iconLow.x + iconHigh.x) / 2, (iconLow.y + iconHigh.y) / 2});
                 game.frames(1);
                 return;
             }
-            float dy = at.y < area.y ? 120.0f : -120.0f;
-            game.dragAt(area, area + eng::Vec2{0, dy}, 0.2f);
-            game.step(0.6f);
+            // An item below the area (or not yet in a cell) comes up as the finger pushes the
+            // list up; one above comes down.
+            const bool below = !icon->getParent() || iconLow.y < low.y;
+            const float dy = below ? 150.0f : -150.0f;
+            game.dragAt(middle - eng::Vec2{0, dy / 2}, middle + eng::Vec2{0, dy / 2}, 0.2f);
+            game.step(0.8f);
         }
-        ADD_FAILURE() << "item " << number << " never came into view";
+        auto [iconLow, iconHigh] = screenBox(*icons[static_cast<size_t>(number - 1)]);
+        ADD_FAILURE() << "item " << number << " never came into view: area " << ::testing::PrintToString(low)
+                      << " " << ::testing::PrintToString(high) << ", item "
+                      << ::testing::PrintToString(iconLow) << " " << ::testing::PrintToString(iconHigh);
     }
 
     // Presses the tool and pulls it up into a drag; the finger stays down.

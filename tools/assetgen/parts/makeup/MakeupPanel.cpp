@@ -40,8 +40,9 @@ bool onLipstickPage(const velk::catalogue::Tool& tool) {
            tool.name.starts_with(items::kLipstickPrefix);
 }
 
-// Where each tool stands on its page. A lipstick stands in front of its box, a little to the
-// right; the catalogue lists each box before its lipstick, page by page.
+// Where each tool stands on its page. The tools of the pages with lists stand left of x = 530,
+// clear of the list when it is slid in over the panel's right end. A lipstick stands in front of its box, a
+// little to the right; the catalogue lists each box before its lipstick, page by page.
 std::vector<panel::Slot> slots() {
     std::vector<panel::Slot> out = {
         {.tool = "yanjinghe_guan", .x = 120, .scale = 0.9},
@@ -51,12 +52,12 @@ std::vector<panel::Slot> slots() {
         {.tool = "yanyinghe_guan", .x = 230, .scale = 0.9},
         {.tool = "yanyinghe_kai", .x = 230, .scale = 0.9, .shadow = false, .hidden = true},
         {.tool = "yanyingbi", .x = 450, .scale = 0.8},
-        {.tool = "jiemaoshuahe1", .x = 70, .scale = 0.92},
-        {.tool = "jiemaoshua1", .x = 170, .scale = 0.72},
-        {.tool = "jiemaoshuahe2", .x = 290, .scale = 0.92},
-        {.tool = "jiemaoshua2", .x = 390, .scale = 0.72},
-        {.tool = "jiemaoshuahe3", .x = 510, .scale = 0.92},
-        {.tool = "jiemaoshua3", .x = 610, .scale = 0.72},
+        {.tool = "jiemaoshuahe1", .x = 50, .scale = 0.92},
+        {.tool = "jiemaoshua1", .x = 135, .scale = 0.72},
+        {.tool = "jiemaoshuahe2", .x = 225, .scale = 0.92},
+        {.tool = "jiemaoshua2", .x = 310, .scale = 0.72},
+        {.tool = "jiemaoshuahe3", .x = 400, .scale = 0.92},
+        {.tool = "jiemaoshua3", .x = 485, .scale = 0.72},
     };
     int page = 0, pairs = 0, onPage = 0;
     for (const auto& tool : items::kTools) {
