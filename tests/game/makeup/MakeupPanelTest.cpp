@@ -115,7 +115,11 @@ TEST(MakeupPanel, TheEyelinerPenPaintsTheChosenLinerWhereItPasses) {
     ASSERT_TRUE(makeup.panel()->getDropingView());
     EXPECT_FLOAT_EQ(makeup.panel()->getDropingView()->getRotation(), -45.0f);
     EXPECT_EQ(Makeup::pictureOf(makeup.panel()->getDropingView()->getChildren().at(0)), "3/1/yanxian_7.png");
+    makeup.game.clearSounds();
     makeup.strokeOver(makeup.face("yanxian"), {0.5f});
+    auto effects = makeup.game.sounds("effect");
+    EXPECT_NE(std::find(effects.begin(), effects.end(), "shua.mp3"), effects.end())
+        << "it brushes as it paints";
     makeup.drop();
     makeup.game.step(0.7f);
     const int oneStroke = Makeup::paintedFrom(canvas, source);

@@ -329,13 +329,14 @@ Canvas lashIcon(int shapeNumber) {
     Canvas c(96, 80);
     cairo_t* cr = c.cr();
     // A closed lid seen from the front with the lashes of this shape along it.
-    const Eye eye{{48, 52}, 34, 26, 1};
+    // Small enough that the longest lashes, which sweep out to the right, stay in the picture.
+    const Eye eye{{42, 56}, 26, 20, 1};
     cairo_move_to(cr, eye.at(M_PI).x, eye.at(M_PI).y);
     for (int i = 1; i <= 20; ++i) {
         const Point p = eye.at(M_PI - M_PI * i / 20);
         cairo_line_to(cr, p.x, p.y);
     }
-    cairo_curve_to(cr, 70, 66, 26, 66, eye.at(M_PI).x, eye.at(M_PI).y);
+    cairo_curve_to(cr, 60, 70, 24, 70, eye.at(M_PI).x, eye.at(M_PI).y);
     cairo_close_path(cr);
     shape::fillOutlined(cr, lidSkin(), palette::ink, 3);
     eyeLashes(cr, eye, 1, shapeNumber);

@@ -51,7 +51,7 @@ std::vector<panel::Slot> slots() {
         {.tool = "yanxianbi", .x = 490, .scale = 0.66},
         {.tool = "yanyinghe_guan", .x = 230, .scale = 0.9},
         {.tool = "yanyinghe_kai", .x = 230, .scale = 0.9, .shadow = false, .hidden = true},
-        {.tool = "yanyingbi", .x = 450, .scale = 0.8},
+        {.tool = "yanyingbi", .x = 450, .scale = 0.95},
         {.tool = "jiemaoshuahe1", .x = 50, .scale = 0.92},
         {.tool = "jiemaoshua1", .x = 135, .scale = 0.72},
         {.tool = "jiemaoshuahe2", .x = 225, .scale = 0.92},
