@@ -2,10 +2,10 @@
 // in through the map's makeup place, then pupils chosen, an eyeliner, an eyeshadow, each of the
 // three lashes (the two locked lash brushes opened by reward videos) and a lipstick each chosen
 // and painted on, and out through the map button, which leaves the made-up face saved as a
-// picture with the lipstick on it. No asset or node may be missing on the way. The spa and
-// feeding are not played here: the map flags they leave (spa finished, feeding entered) are set
-// by the test. With VELK_MAKEUP_SHOTS set to a folder, the made-up face of each run is written
-// there as a PNG file.
+// picture with the lipstick on it. No asset or node may be missing on the way. The spa is not
+// played here (its own playthrough does that): the test sets the flag a finished spa leaves,
+// then enters feeding from the map, which opens the makeup place. With VELK_MAKEUP_SHOTS set to a folder, the
+// made-up face of each run is written there as a PNG file.
 #include <cstdlib>
 #include <filesystem>
 
@@ -26,15 +26,18 @@ std::string runName(const ::testing::TestParamInfo<Run>& info) {
            std::to_string(static_cast<int>(info.param.window.height));
 }
 
-// Enters makeup from the map the way the child does, once the spa is done and feeding was entered.
+// Enters makeup the way the child does once the spa is done: the map, feeding, the map again.
 class MapWalk : public MakeupSession {
 public:
     explicit MapWalk(const Run& run)
         : MakeupSession(HarnessOptions{.window = run.window, .pixels = true}, run.cat, false) {
-        auto* data = VelkData::getInstance();
-        data->setMapMask(true);
-        data->setMapPlay(true);
+        VelkData::getInstance()->setMapMask(true);
         changeScene("SCENE_MAP");
+        game.step(1.2f);
+        game.tap("play");
+        game.step(1.2f);
+        EXPECT_EQ(game.state()["scene"], "SCENE_PLAY");
+        game.tap("mainbtn_map");
         game.step(1.2f);
         game.tap("makeup");
         game.step(1.2f);
