@@ -12,7 +12,8 @@ std::shared_ptr<MakeUpListIconView> MakeUpListIconView::create() {
 
 void MakeUpListIconView::onClick() {
     auto list = getListView();
-    auto scene = list ? std::dynamic_pointer_cast<MakeUpView>(list->getParent()->self()) : nullptr;
+    auto* parent = list ? list->getParent() : nullptr;
+    auto scene = parent ? std::dynamic_pointer_cast<MakeUpView>(parent->self()) : nullptr;
     const auto* record = findMakeUpList(getIconStyle());
     if (!scene || !record) return;
     (VelkData::getInstance()->*record->store)(getIconNum());

@@ -7,6 +7,11 @@ namespace {
 
 namespace makeup = catalogue::makeup;
 
+// The scene keeps its current list by the catalogue's list numbers.
+static_assert(makeup::kPupils.value == MAKEUP_TONGKONG && makeup::kEyeshadow.value == MAKEUP_YANYING &&
+              makeup::kEyeliner.value == MAKEUP_YANXIAN && makeup::kLashes1.value == MAKEUP_JIEMAO1 &&
+              makeup::kLashes2.value == MAKEUP_JIEMAO2 && makeup::kLashes3.value == MAKEUP_JIEMAO3);
+
 const MakeUpList kLists[] = {
     {MAKEUP_TONGKONG, &makeup::kPupils, &VelkData::setYanJing, &VelkData::getYanJing, {}},
     {MAKEUP_YANYING, &makeup::kEyeshadow, &VelkData::setYanYing, &VelkData::getYanYing, "yanyingbi"},

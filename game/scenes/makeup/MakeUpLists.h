@@ -4,7 +4,6 @@
 // The pupils apply themselves: a choice changes the eyes at once.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "catalogue/MakeupCatalogue.h"

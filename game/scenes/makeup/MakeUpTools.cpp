@@ -4,7 +4,6 @@
 
 #include "app/VelkData.h"
 #include "layout/NodeLookup.h"
-#include "nodes/Sprite.h"
 #include "paint/VelkDrawManager.h"
 #include "scenes/makeup/MakeUpLists.h"
 #include "views/VelkBaseView.h"

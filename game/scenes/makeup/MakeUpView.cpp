@@ -1,5 +1,7 @@
 #include "scenes/makeup/MakeUpView.h"
 
+#include <cstdint>
+
 #include "app/VelkData.h"
 #include "app/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
