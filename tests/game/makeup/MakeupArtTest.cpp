@@ -54,12 +54,11 @@ TEST(MakeupArt, ThePanelHoldsEveryCatalogueToolOnItsPage) {
         EXPECT_EQ(node->getTag(), tool.tag) << name;
         EXPECT_EQ(node->getPictureName(), tool.picture) << name;
     }
-    for (const auto& brush : makeup::kBrushes) {
-        auto page = "tool" + std::to_string(brush.tool == "yanxianbi"   ? 1
-                                            : brush.tool == "yanyingbi" ? 2
-                                                                        : 3);
-        eng::child(eng::child(eng::child(strip, page), brush.tool), "flag");
-    }
+    for (const auto& brush : makeup::kBrushes)
+        for (const auto& tool : makeup::kTools)
+            if (tool.name == brush.tool)
+                eng::child(eng::child(eng::child(strip, "tool" + std::to_string(tool.page)), brush.tool),
+                           "flag");
     eng::child(eng::child(strip, "tool1"), "yanjinghe_kai_yingzi");
 }
 
