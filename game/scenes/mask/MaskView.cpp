@@ -10,6 +10,7 @@
 #include "core/Diagnostics.h"
 #include "core/Director.h"
 #include "layout/NodeLookup.h"
+#include "minigames/MiniStoreView.h"
 #include "nodes/Sprite.h"
 #include "platform/VelkSoundManager.h"
 #include "scenes/mask/MaskCloseUps.h"
@@ -231,8 +232,17 @@ void MaskView::removeStore() {
 }
 
 void MaskView::onOpenLock() {
-    bool catTwoOpen = VelkData::getInstance()->getOpenMapStep3();
-    lockOffer_ = catTwoOpen ? LockOffer{3, 120, 12} : LockOffer{2, 120, 6};
+    // The store sells the cat it is shown over: an arrow that moves on removes it.
+    const int cat = VelkData::getInstance()->getCatType();
+    lockOffer_ = LockOffer{cat, kCatCoins, cat == 2 ? kCatTwoVideos : kCatThreeVideos};
+    auto store = MiniStoreView::create();
+    store->setCoinNum(lockOffer_.coins);
+    store->setVideoNum(lockOffer_.videos);
+    std::weak_ptr<eng::Node> weak = self();
+    store->onOpenDone = [weak, offer = lockOffer_] {
+        if (auto scene = std::static_pointer_cast<MaskView>(weak.lock())) scene->onLockBought(offer);
+    };
+    addChild(store, kStoreTag, kStoreTag);
 }
 
 void MaskView::onLockBought(const LockOffer& offer) {
@@ -242,10 +252,8 @@ void MaskView::onLockBought(const LockOffer& offer) {
                                     "sanhua.plist", eng::Vec2{size.width / 2, size.height / 2}, true);
                             })));
     auto* data = VelkData::getInstance();
-    if (data->getCatType() == offer.cat) {
-        if (offer.cat == 2) data->setOpenMapStep3(true);
-        if (offer.cat == 3) data->setOpenMapStep4(true);
-    }
+    if (offer.cat == 2) data->setOpenMapStep3(true);
+    if (offer.cat == 3) data->setOpenMapStep4(true);
     VelkLocalManager::getInstance()->onWriteLocal();
 }
 

@@ -29,6 +29,10 @@ public:
     static constexpr int kCatCount = 3;
     static constexpr int kStoreTag = 2;
     static constexpr int kArrowsZ = 3;
+    // What a locked cat costs: coins, or reward videos counted over all stores.
+    static constexpr int kCatCoins = 120;
+    static constexpr int kCatTwoVideos = 6;
+    static constexpr int kCatThreeVideos = 12;
 
     // What the store opened over a locked cat asks, and which cat a purchase there opens.
     struct LockOffer {
@@ -50,10 +54,11 @@ public:
     void Title();
     void onXuanCatInit();
     void onCatAction(const eng::NodePtr& cat);
-    // Offers the store for the locked cat now shown.
+    // Opens the store over the locked cat now shown, as the scene's child with tag 2; it sells
+    // that cat.
     void onOpenLock();
-    // A purchase in that store: a burst after 1 s, the offer's cat opened if it is the one shown,
-    // and the saved values written.
+    // A purchase in that store: a burst after 1 s, the offer's cat opened and the saved values
+    // written.
     void onLockBought(const LockOffer& offer);
     const LockOffer& getLockOffer() const { return lockOffer_; }
 
