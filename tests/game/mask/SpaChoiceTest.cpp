@@ -107,9 +107,9 @@ TEST(SpaChoiceTest, ABoughtCatCanBeChosenAndAPurchaseForAnotherCatOpensNothing) 
     };
     int before = bursts();
     press(spa, "next");
-    press(spa, "next");  // cat 3 shown, the store offered for cat 2
+    press(spa, "next");  // cat 3 shown: its store sells cat 3, not cat 2
     spa.scene()->onLockBought(spa.scene()->getLockOffer());
-    EXPECT_FALSE(VelkData::getInstance()->getOpenMapStep3()) << "cat 3 is shown, not the cat the store sold";
+    EXPECT_FALSE(VelkData::getInstance()->getOpenMapStep3()) << "a purchase over cat 3 does not open cat 2";
 
     press(spa, "last");
     spa.scene()->onLockBought(spa.scene()->getLockOffer());
