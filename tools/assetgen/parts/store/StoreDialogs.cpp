@@ -1,5 +1,5 @@
 // The store's two dialogs. "ministore/buyconfim.csb": a card asking "Buy this cat?" that shows
-// the deal as pictures — coins, an arrow, the open padlock — with the green tick "yes" and the red
+// the deal as pictures — 120 coins, an arrow, the open padlock — with the green tick "yes" and the red
 // cross "no". "ministore/buyfail.csb": a card saying "Not enough coins" over an empty purse and a
 // few stray coins, "Play to win more!" beside an arrow to the game-pad button "minigame", and the
 // red cross "close".
@@ -37,7 +37,9 @@ Canvas confirmCard() {
     lettering::draw(cr, "Buy this cat?", kCardW / 2.0, 74,
                     {50, palette::dialogTitle, palette::white, 10, true});
     const double y = 200;
-    for (int i = 0; i < 3; ++i) minigame::coin(cr, 110 + i * 26, y - i * 14, 40);
+    for (int i = 0; i < 3; ++i) minigame::coin(cr, 110 + i * 26, y - 10 - i * 14, 40);
+    // Both cats cost the same, so the card can name the price.
+    lettering::draw(cr, "120", 136, y + 62, {40, Rgb::hex(0x8A5A00), palette::white, 6, false});
     icon::arrow(cr, kCardW / 2.0, y, 70, icon::Direction::Right, palette::orange);
     store::openPadlock(cr, 420, y - 6, 120);
     return c;

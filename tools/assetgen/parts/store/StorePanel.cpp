@@ -148,13 +148,13 @@ void build(Pack& pack) {
 
     auto& video = panel.node("video").at(340, 610).z(1);
     video.sprite("strip", "ministore/video_bg.png");
-    video.progressBar("progress", "ministore/bar_video.png").at(kBarX, kBarY).z(1);
+    video.progressBar("progress", "ministore/bar_video.png").at(kBarX, kBarY).anchor(0.5, 0.5).z(1);
     numbers(video);
     video.sprite("see", "ministore/btn_see.png").at(kButtonX, 0).z(2);
 
     auto& buy = panel.node("buy").at(340, 330).z(1);
     buy.sprite("strip", "ministore/coin_bg.png");
-    buy.progressBar("progress", "ministore/bar_coin.png").at(kBarX, kBarY).z(1);
+    buy.progressBar("progress", "ministore/bar_coin.png").at(kBarX, kBarY).anchor(0.5, 0.5).z(1);
     numbers(buy);
     buy.sprite("buy", "ministore/btn_buy.png").at(kButtonX, 48).z(2);
     buy.sprite("minigame", "ministore/btn_minigame.png").at(kButtonX, -62).z(2);
