@@ -242,7 +242,7 @@ void MaskView::onOpenLock() {
     store->onOpenDone = [weak, offer = lockOffer_] {
         if (auto scene = std::static_pointer_cast<MaskView>(weak.lock())) scene->onLockBought(offer);
     };
-    addChild(store, kStoreTag, kStoreTag);
+    addChild(store, kStoreZ, kStoreTag);
 }
 
 void MaskView::onLockBought(const LockOffer& offer) {

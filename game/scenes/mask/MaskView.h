@@ -1,5 +1,6 @@
 // The spa scene. It has two phases: first a carousel where the child picks one of three cats
-// (cats 2 and 3 stay locked until bought), then the chosen cat is groomed with the ten-page tool
+// (cats 2 and 3 stay locked until bought in the store the scene opens over a locked cat shown,
+// MiniStoreView, its child with tag 2), then the chosen cat is groomed with the ten-page tool
 // panel MaskToolView, which the scene adds as its child. The scene owns the layouts "1.csb" (the
 // cat and the choice screen), "Next.csb" (the carousel arrows) and "1_bj.csb" (the background),
 // the cats' blinking, and the taps it handles itself while grooming: taking the fruit slices
@@ -28,6 +29,7 @@ class MaskView : public VelkBaseView {
 public:
     static constexpr int kCatCount = 3;
     static constexpr int kStoreTag = 2;
+    static constexpr int kStoreZ = 2;
     static constexpr int kArrowsZ = 3;
     // What a locked cat costs: coins, or reward videos counted over all stores.
     static constexpr int kCatCoins = 120;
