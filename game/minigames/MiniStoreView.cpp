@@ -189,7 +189,11 @@ void MiniStoreView::onVideoCounted() {
 void MiniStoreView::onOpened() {
     auto keepSelf = self();
     if (onOpenDone) onOpenDone();
-    removeView();
+    // A shutting panel brings the arrows back itself; without one they come back now.
+    if (getUINode())
+        removeView();
+    else
+        setArrowsVisible(true);
     removeFromParent();
 }
 
