@@ -18,14 +18,16 @@ inline constexpr ItemList kHair{6, "toufa", 0, 10, "4/1/TOUFA_UI", "4/2/toufa"};
 inline constexpr ItemList kToys{7, "wanju", 0, 10, "4/1/wanju_ui", "4/2/wanju"};
 inline constexpr ItemList kLists[] = {kShoes, kHeadwear, kEarrings, kDresses, kNecklaces, kHair, kToys};
 
+// The panel's pictures of the categories; a tool without a page is not in the panel (the empty
+// categories and the toy's second name, which the game still answers to).
 inline constexpr Tool kTools[] = {
-    {.name = "shoe", .list = kShoes.value},
-    {.name = "toushi", .list = kHeadwear.value},
-    {.name = "earring", .list = kEarrings.value},
-    {.name = "dress", .list = kDresses.value},
-    {.name = "neck", .list = kNecklaces.value},
-    {.name = "hair", .list = kHair.value},
-    {.name = "wanju", .list = kToys.value},
+    {.name = "shoe", .page = 1, .picture = "4/ui/xie.png", .list = kShoes.value},
+    {.name = "toushi", .page = 1, .picture = "4/ui/toushi.png", .list = kHeadwear.value},
+    {.name = "earring", .page = 1, .picture = "4/ui/erhuan.png", .list = kEarrings.value},
+    {.name = "dress", .page = 1, .picture = "4/ui/yifu.png", .list = kDresses.value},
+    {.name = "neck", .page = 2, .picture = "4/ui/xianglian.png", .list = kNecklaces.value},
+    {.name = "hair", .page = 2, .picture = "4/ui/toufa.png", .list = kHair.value},
+    {.name = "wanju", .page = 2, .picture = "4/ui/wanju.png", .list = kToys.value},
     {.name = "shouchi", .list = kToys.value},
     {.name = "tousha", .list = 8},
     {.name = "toujin", .list = 8},
@@ -34,6 +36,14 @@ inline constexpr Tool kTools[] = {
     {.name = "shangyi", .list = 11},
     {.name = "kuzi", .list = 12},
     {.name = "wazi", .list = 13},
+    // Not ready yet: greyed out, a tap shows a notice instead of a list.
+    {.name = "bingjiling", .page = 2, .picture = "4/ui/bingjiling.png"},
 };
+
+// The dresses that have a back part ("4/2/YIFU_HOU" + number + ".png"), worn behind the cat.
+inline constexpr int kFirstBackedDress = 3, kLastBackedDress = 8;
+inline constexpr std::string_view kDressBack = "4/2/YIFU_HOU";
+// The cat's own face in the scene's layout, per cat, until a made-up face replaces it.
+inline constexpr std::string_view kOwnFace = "4/lian";
 
 }  // namespace velk::catalogue::dressup
