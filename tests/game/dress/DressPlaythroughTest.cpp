@@ -27,41 +27,48 @@ TEST_P(DressPlaythroughTest, EveryListPutsItsItemOnTheCat) {
     EXPECT_EQ(dress.picture("shen"), "1hl/MAO/maoshen" + std::to_string(cat) + ".png");
     EXPECT_EQ(dress.picture("maowei"), "1hl/MAO/maowei" + std::to_string(cat) + ".png");
 
+    // Each cat wears other items: cat 1 the first of every list, cat 2 the third, cat 3 the fifth
+    // (the even ones are locked); the dress and the toy pulled out differ from those tapped.
+    const int item = 2 * cat - 1, pulledDress = item == 5 ? 3 : 5, pulledToy = item == 1 ? 3 : 1;
+    const std::string n = std::to_string(item);
+    auto numbered = [](const char* stem, int i) { return std::string(stem) + std::to_string(i) + ".png"; };
+
     dress.openCategory("tool/tool1/shoe");
-    dress.tapItem("xie3");
+    dress.tapItem("xie" + n);
     dress.openCategory("tool/tool1/toushi");
-    dress.tapItem("toushi3");
+    dress.tapItem("toushi" + n);
     dress.openCategory("tool/tool1/earring");
-    dress.tapItem("erhuan3");
+    dress.tapItem("erhuan" + n);
     dress.openCategory("tool/tool1/dress");
-    dress.tapItem("lianyiqun3");
-    EXPECT_EQ(dress.picture("dress"), "4/2/YIFU3.png");
-    EXPECT_EQ(dress.picture("dress_"), "4/2/YIFU_HOU3.png");
-    dress.pullOut("lianyiqun5");
-    EXPECT_TRUE(dress.icon("lianyiqun5")->isVisible()) << "the pulled-out icon is back in the list";
+    dress.tapItem("lianyiqun" + n);
+    EXPECT_EQ(dress.picture("dress"), numbered("4/2/YIFU", item));
+    EXPECT_EQ(dress.picture("dress_"), DressView::backPicture(item));
+    dress.pullOut("lianyiqun" + std::to_string(pulledDress));
+    EXPECT_TRUE(dress.icon("lianyiqun" + std::to_string(pulledDress))->isVisible())
+        << "the pulled-out icon is back in the list";
 
     dress.turnPage(true);
     dress.openCategory("tool/tool2/neck");
-    dress.tapItem("xianglian3");
+    dress.tapItem("xianglian" + n);
     dress.openCategory("tool/tool2/hair");
-    dress.tapItem("toufa3");
+    dress.tapItem("toufa" + n);
     dress.openCategory("tool/tool2/wanju");
-    dress.tapItem("wanju3");
-    EXPECT_EQ(dress.picture("wanju"), "4/2/wanju3.png");
-    dress.pullOut("wanju1");
+    dress.tapItem("wanju" + n);
+    EXPECT_EQ(dress.picture("wanju"), numbered("4/2/wanju", item));
+    dress.pullOut("wanju" + std::to_string(pulledToy));
 
-    EXPECT_EQ(dress.held("shoe"), std::vector<std::string>{"4/2/xie3.png"});
-    EXPECT_EQ(dress.picture("toushi"), "4/2/toushi3.png");
-    EXPECT_EQ(dress.held("earring"), std::vector<std::string>{"4/2/ershi3.png"});
-    EXPECT_EQ(dress.picture("dress"), "4/2/YIFU5.png");
-    EXPECT_EQ(dress.picture("dress_"), "4/2/YIFU_HOU5.png");
-    EXPECT_EQ(dress.picture("neck"), "4/2/xiangquan3.png");
-    EXPECT_EQ(dress.held("hair"), std::vector<std::string>{"4/2/toufa3.png"});
-    EXPECT_EQ(dress.picture("wanju"), "4/2/wanju1.png");
+    EXPECT_EQ(dress.held("shoe"), std::vector<std::string>{numbered("4/2/xie", item)});
+    EXPECT_EQ(dress.picture("toushi"), numbered("4/2/toushi", item));
+    EXPECT_EQ(dress.held("earring"), std::vector<std::string>{numbered("4/2/ershi", item)});
+    EXPECT_EQ(dress.picture("dress"), numbered("4/2/YIFU", pulledDress));
+    EXPECT_EQ(dress.picture("dress_"), numbered("4/2/YIFU_HOU", pulledDress));
+    EXPECT_EQ(dress.picture("neck"), numbered("4/2/xiangquan", item));
+    EXPECT_EQ(dress.held("hair"), std::vector<std::string>{numbered("4/2/toufa", item)});
+    EXPECT_EQ(dress.picture("wanju"), numbered("4/2/wanju", pulledToy));
     const auto* data = VelkData::getInstance();
     EXPECT_EQ((std::vector<int>{data->getXieZi(), data->getTouShi(), data->getErHuan(), data->getLianYiQun(),
                                 data->getXiangLian(), data->getTouFa(), data->getShouChi()}),
-              (std::vector<int>{3, 3, 3, 5, 3, 3, 1}));
+              (std::vector<int>{item, item, item, pulledDress, item, item, pulledToy}));
     // Nine items put on: nine chimes.
     auto effects = dress.game.sounds("effect");
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "lingling.mp3"), 9);

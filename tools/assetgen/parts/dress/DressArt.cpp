@@ -44,10 +44,16 @@ void shoe(cairo_t* cr, double cx, double cy, double w, const ShoeLook& look) {
     const double h = 0.56 * w, line = w * 0.05;
     const Rgb& c = look.colour;
     if (look.kind == Shoe::Boot) {
-        shape::roundedRect(cr, cx - 0.4 * w, cy - 0.95 * w, 0.8 * w, 0.9 * w, 0.16 * w);
-        outlined(cr, c, cy - 0.95 * w, cy, line);
-        shape::roundedRect(cr, cx - 0.44 * w, cy - 0.98 * w, 0.88 * w, 0.18 * w, 0.08 * w);
-        outlined(cr, c.lighter(0.45), cy - w, cy - 0.8 * w, line);
+        cairo_move_to(cr, cx - 0.4 * w, cy);
+        cairo_line_to(cr, cx - 0.34 * w, cy - 0.62 * w);
+        cairo_curve_to(cr, cx - 0.1 * w, cy - 0.7 * w, cx + 0.1 * w, cy - 0.7 * w, cx + 0.34 * w,
+                       cy - 0.62 * w);
+        cairo_line_to(cr, cx + 0.4 * w, cy);
+        cairo_close_path(cr);
+        outlined(cr, c, cy - 0.7 * w, cy, line);
+        // A turned-down cuff.
+        shape::ellipse(cr, cx, cy - 0.6 * w, 0.38 * w, 0.1 * w);
+        outlined(cr, c.lighter(0.45), cy - 0.7 * w, cy - 0.5 * w, line);
     }
     // The toe cap over the paw and the sole under it.
     shape::roundedRect(cr, cx - 0.52 * w, cy + 0.1 * h, 1.04 * w, 0.34 * h, 0.15 * h);
@@ -477,8 +483,16 @@ Canvas shoesWorn(int n) {
 }
 
 Canvas shoeIcon(int n) {
+    // A pair on two furry legs, so the shoes read as something worn on the feet.
     Canvas c(kIcon, kIcon);
-    shoe(c.cr(), kIcon / 2.0, kIcon * 0.64, kIcon * 0.72, pick(kShoeLooks, n));
+    cairo_t* cr = c.cr();
+    const cat::Colours& fur = cat::colours(1);
+    for (double side : {-1.0, 1.0}) {
+        const double cx = kIcon / 2.0 + side * kIcon * 0.22;
+        shape::roundedRect(cr, cx - kIcon * 0.12, kIcon * 0.22, kIcon * 0.24, kIcon * 0.46, kIcon * 0.1);
+        shape::fillOutlined(cr, fur.fur, fur.line, 2);
+        shoe(cr, cx, kIcon * 0.7, kIcon * 0.46, pick(kShoeLooks, n));
+    }
     return c;
 }
 
@@ -500,6 +514,18 @@ Canvas earringIcon(int n) {
 Canvas hairWorn(int n) {
     Canvas c = spotCanvas(kHair);
     hair(c.cr(), kHair, pick(kHairLooks, n));
+    return c;
+}
+
+Canvas hairOnHead(int n) {
+    const double side = 2.6 * kR;
+    const Point middle{side / 2, 1.5 * kR};
+    Canvas c(static_cast<int>(side), static_cast<int>(side));
+    cat::portrait(c.cr(), middle, kR, cat::colours(1));
+    const Canvas piece = hairWorn(n);
+    cairo_set_source_surface(c.cr(), piece.surface(), middle.x - piece.width() / 2.0,
+                             middle.y - 0.74 * kR - piece.height() / 2.0);
+    cairo_paint(c.cr());
     return c;
 }
 

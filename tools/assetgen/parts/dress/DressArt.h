@@ -18,6 +18,8 @@ Canvas shoeIcon(int n);
 Canvas earringsWorn(int n);
 Canvas earringIcon(int n);
 Canvas hairWorn(int n);
+// The hair piece on a cat's head, for its icon and the category.
+Canvas hairOnHead(int n);
 Canvas headwearWorn(int n);
 Canvas necklaceWorn(int n);
 Canvas dressWorn(int n);

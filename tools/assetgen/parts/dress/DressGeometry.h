@@ -52,7 +52,7 @@ inline constexpr Spot kShoes{380, 110, design(0, cat::kFeetDy)};
 inline constexpr double kEarringDx = 1.0, kEarringDy = -0.28;  // where the earrings hang from
 inline constexpr Spot kEarrings{350, 130, design(0, kEarringDy + 0.4)};
 inline constexpr Spot kHair{250, 130, design(0, -0.74)};
-inline constexpr Spot kHeadwear{170, 170, design(0, -1.12)};
+inline constexpr Spot kHeadwear{170, 170, design(0, -1.02)};
 inline constexpr Spot kNecklace{170, 96, design(0, 0.98)};
 inline constexpr Spot kDress{330, 260, design(0, 1.55)};
 inline constexpr Spot kDressBack{440, 340, design(0, 1.45)};

@@ -74,7 +74,7 @@ void addPictures(Pack& pack) {
         {items::kEarrings, art::kEarringCount, art::earringsWorn, art::earringIcon},
         {items::kDresses, art::kDressCount, art::dressWorn, art::dressWhole, true},
         {items::kNecklaces, art::kNecklaceCount, art::necklaceWorn, nullptr},
-        {items::kHair, art::kHairCount, art::hairWorn, nullptr},
+        {items::kHair, art::kHairCount, art::hairWorn, art::hairOnHead},
         {items::kToys, art::kToyCount, art::toyWorn, nullptr, true},
     };
     for (const auto& list : lists) addItems(pack, list);

@@ -14,13 +14,11 @@
 #include "pack/PackPart.h"
 #include "paint/Button.h"
 #include "paint/Canvas.h"
-#include "paint/Cat.h"
 #include "paint/Emoji.h"
 #include "paint/Icons.h"
 #include "paint/Lettering.h"
 #include "paint/Shapes.h"
 #include "parts/dress/DressArt.h"
-#include "parts/dress/DressGeometry.h"
 
 namespace assetgen {
 namespace {
@@ -45,26 +43,13 @@ const panel::Slot kSlots[] = {
     {.tool = "bingjiling", .x = 580 - kPage2Shift},
 };
 
-// A cat's head wearing the first hair piece: what the hair category holds.
-Canvas headWithHair() {
-    const double side = 2.6 * kR;
-    const cat::Point middle{side / 2, 1.5 * kR};
-    Canvas c(static_cast<int>(side), static_cast<int>(side));
-    cat::portrait(c.cr(), middle, kR, cat::colours(1));
-    const Canvas hair = art::hairWorn(1);
-    cairo_set_source_surface(c.cr(), hair.surface(), middle.x - hair.width() / 2.0,
-                             middle.y - 0.74 * kR - hair.height() / 2.0);
-    cairo_paint(c.cr());
-    return c;
-}
-
 Canvas toolPicture(std::string_view name) {
     if (name == "shoe") return art::tool(art::shoeIcon(1));
     if (name == "toushi") return art::tool(art::glyph(0x1F451, 120));
     if (name == "earring") return art::tool(art::earringIcon(3));
     if (name == "dress") return art::tool(art::glyph(0x1F457, 120));
     if (name == "neck") return art::tool(art::necklaceWorn(2));
-    if (name == "hair") return art::tool(headWithHair());
+    if (name == "hair") return art::tool(art::hairOnHead(1));
     if (name == "wanju") return art::tool(art::glyph(0x1F9F8, 120));
     return art::tool(art::glyph(0x1F366, 120));
 }
