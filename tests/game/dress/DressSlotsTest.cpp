@@ -47,6 +47,23 @@ TEST(DressSlots, EmptyChoicesClearTheirSlotAtOnceWithoutAChime) {
     EXPECT_EQ(chimes(dress.game), 0);
 }
 
+// Every item of every list has its icon and its picture on the cat (the harness fails on a
+// missing file), and the lists whose items are pulled out have a picture to carry for each.
+TEST(DressSlots, EveryItemOfEveryListHasItsPictures) {
+    DressSession dress;
+    auto scene = dress.scene();
+    for (const auto& slot : dressSlots()) {
+        scene->onAddList(slot.list);
+        EXPECT_EQ(static_cast<int>(scene->getListView()->getIcons().size()), slot.items.last + 1);
+        for (int i = slot.items.first; i <= slot.items.last; ++i) {
+            (VelkData::getInstance()->*slot.set)(i);
+            (scene.get()->*slot.show)(true);
+            dress.game.step(0.6f);
+            if (slot.pullsOut) eng::Sprite::create(slot.picture(i));
+        }
+    }
+}
+
 TEST(DressSlots, OnlyDressesThreeToEightHaveABackPart) {
     struct Case {
         int dress;
