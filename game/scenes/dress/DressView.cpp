@@ -1,7 +1,6 @@
 #include "scenes/dress/DressView.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "actions/Actions.h"
 #include "app/VelkData.h"
@@ -176,29 +175,20 @@ void DressView::fitList() {
     auto list = list_ ? list_->getUINode() : nullptr;
     if (!panel || !list) return;
     auto listBg = eng::child(list, VelkListView::kBackgroundName);
-    auto panelBg = eng::child(panel->getUINode(), "bg");
-    auto worldBox = [](const eng::Node& node) {
-        auto box = node.getBoundingBox();
-        const auto* parent = node.getParent();
-        if (!parent) return box;
-        eng::Vec2 a = parent->convertToWorldSpace(box.origin);
-        eng::Vec2 b = parent->convertToWorldSpace({box.maxX(), box.maxY()});
-        return eng::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
-    };
-    float bottom = worldBox(*panelBg).maxY() + kListMargin;
+    const float bottom = eng::child(panel->getUINode(), "bg")->getWorldBoundingBox().maxY() + kListMargin;
     float top = eng::Director::instance().getWindowSize().height;
     if (const auto& next = VelkButtonLayer::getInstance()->getNextButton())
-        top = std::min(top, worldBox(*next).minY() - kListMargin);
-    const eng::Rect shown = worldBox(*listBg);
+        top = std::min(top, next->getWorldBoundingBox().minY() - kListMargin);
+    const eng::Rect shown = listBg->getWorldBoundingBox();
     if (shown.minY() >= bottom && shown.maxY() <= top) return;
     // Shrink the list about its right edge until it fits the band, then stand it on the panel.
+    const eng::Vec2 rightEdge{fit::kDesignSize.width, 0};
+    const float right = list->convertToWorldSpace(rightEdge).x;
     const float shrink = std::min(1.0f, (top - bottom) / shown.size.height);
-    const float right = list->convertToWorldSpace({fit::kDesignSize.width, 0}).x;
     list->setScale(list->getScaleX() * shrink, list->getScaleY() * shrink);
-    const eng::Rect fitted = worldBox(*listBg);
     eng::Vec2 at = list->getPosition();
-    at.x += right - list->convertToWorldSpace({fit::kDesignSize.width, 0}).x;
-    at.y += bottom - fitted.minY();
+    at.x += right - list->convertToWorldSpace(rightEdge).x;
+    at.y += bottom - listBg->getWorldBoundingBox().minY();
     list->setPosition(at);
 }
 
