@@ -107,7 +107,7 @@ void DressView::addWanju() {
 
 void DressView::onArrived(const DressSlot& slot) {
     const int n = (VelkData::getInstance()->*slot.get)();
-    wear(slot, n == 0 ? std::string(slot.empty) : slot.picture(n));
+    wear(slot, n);
     if (n != 0) sparkle(*eng::child(getCat(), slot.node));
 }
 
@@ -123,7 +123,7 @@ void DressView::changeAtOnce(const DressSlot& slot, bool withSparkle) {
 void DressView::flyIn(const DressSlot& slot) {
     const int n = (VelkData::getInstance()->*slot.get)();
     if (n == 0) {
-        wear(slot, std::string(slot.empty));
+        wear(slot, 0);
         return;
     }
     auto cat = getCat();
@@ -145,24 +145,26 @@ void DressView::flyIn(const DressSlot& slot) {
     eng::Node* raw = flier.get();
     flier->runAction(
         act::sequence(act::spawn(act::scaleTo(kFlightTime, 1.0f), act::moveTo(kFlightTime, target)),
-                      act::call([this, &slot, raw] { onLanded(slot, *raw); })));
+                      act::call([this, &slot, n, raw] { onLanded(slot, n, *raw); })));
 }
 
-void DressView::onLanded(const DressSlot& slot, eng::Node& flier) {
+void DressView::onLanded(const DressSlot& slot, int n, eng::Node& flier) {
     // The flier is named after its picture: of two quick choices, the one landing last stays.
     const std::string picture = flier.getName();
     flier.removeFromParent();
-    wear(slot, picture);
+    wear(slot, n, picture);
     sparkle(*eng::child(getCat(), slot.node));
 }
 
-void DressView::wear(const DressSlot& slot, const std::string& picture) {
+void DressView::wear(const DressSlot& slot, int n, const std::string& picture) {
     auto cat = getCat();
-    if (slot.list == DRESS_LIANYIQUN) {
-        const int n = (VelkData::getInstance()->*slot.get)();
+    if (slot.list == DRESS_LIANYIQUN)
         eng::child<eng::Sprite>(cat, "dress_")->setTexture(n == 0 ? std::string(kEmpty) : backPicture(n));
-    }
     eng::child<eng::Sprite>(cat, slot.node)->setTexture(picture);
+}
+
+void DressView::wear(const DressSlot& slot, int n) {
+    wear(slot, n, n == 0 ? std::string(slot.empty) : slot.picture(n));
 }
 
 void DressView::sparkle(const eng::Node& on) {

@@ -54,10 +54,12 @@ public:
 private:
     void changeAtOnce(const DressSlot& slot, bool withSparkle);
     void flyIn(const DressSlot& slot);
-    void onLanded(const DressSlot& slot, eng::Node& flier);
+    void onLanded(const DressSlot& slot, int n, eng::Node& flier);
     void onArrived(const DressSlot& slot);
-    // Puts the stored item of a picture slot on; the dress takes its back part with it.
-    void wear(const DressSlot& slot, const std::string& picture);
+    // Puts item n on a picture slot (with `picture`, the one that flew in); a dress takes its
+    // back part with it.
+    void wear(const DressSlot& slot, int n, const std::string& picture);
+    void wear(const DressSlot& slot, int n);
     void sparkle(const eng::Node& on);
     // Lays the list in the band between the panel and the navigation's next button.
     void fitList();

@@ -121,6 +121,7 @@ TEST(DressSlots, OfTwoQuickFlightsTheLastToLandStays) {
     scene->address(true);
     dress.game.step(0.4f);
     EXPECT_EQ(dress.picture("dress"), "4/2/YIFU3.png");
+    EXPECT_EQ(dress.picture("dress_"), "4/2/YIFU_HOU3.png") << "the back part of the dress that landed";
     dress.game.step(0.3f);
     EXPECT_EQ(dress.picture("dress"), "4/2/YIFU9.png");
     EXPECT_EQ(dress.picture("dress_"), "touming.png");
