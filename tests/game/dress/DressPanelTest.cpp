@@ -2,6 +2,8 @@
 // ones too), the list rebuilt on every tap, "Up_Button" shrinking away, the not-ready ice cream
 // and its notice, pull-outs (the dress's small copy, the toy icon's beat, the no-item dress),
 // locked items, and the list laid clear of the next button and the panel on both screens.
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "DressSession.h"
@@ -83,7 +85,8 @@ TEST(DressPanel, UpButtonShrinksAwayAndSettlesTheStrip) {
 }
 
 TEST(DressPanel, TheNotReadyIceCreamShowsANoticeThatNoCloses) {
-    DressSession dress;
+    const char* shots = std::getenv("VELK_DRESS_SHOTS");
+    DressSession dress({.pixels = shots && *shots});
     dress.turnPage(true);
     auto notice = panelNode(dress, "xuankuang");
     EXPECT_EQ(notice->getOpacity(), 1);
@@ -92,6 +95,10 @@ TEST(DressPanel, TheNotReadyIceCreamShowsANoticeThatNoCloses) {
     EXPECT_EQ(notice->getOpacity(), 255);
     EXPECT_EQ(panelNode(dress, "tool/tool2/bingjiling")->getColor(), (eng::Color3B{100, 100, 100}))
         << "it stays grey: it is not ready";
+    if (shots && *shots) {
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(dress.game.screenshot().savePng(std::filesystem::path(shots) / "dress-notice.png"));
+    }
     const size_t dimmed = dress.scene()->getUINode()->getChildren().size();
     dress.game.tap("xuankuang/no");
     dress.game.step(0.6f);
@@ -148,6 +155,19 @@ TEST(DressList, TheNoItemDressPulledOutTakesTheDressOffQuietly) {
     EXPECT_EQ(dress.picture("dress_"), "touming.png");
     auto effects = dress.game.sounds("effect");
     EXPECT_EQ(std::count(effects.begin(), effects.end(), "lingling.mp3"), 0);
+}
+
+// At start the even items from 2 up are locked in every list, until a video opens one.
+TEST(DressList, TheEvenItemsStartLocked) {
+    DressSession dress;
+    for (const auto& slot : dressSlots()) {
+        dress.scene()->onAddList(slot.list);
+        for (const auto& icon : dress.scene()->getListView()->getIcons()) {
+            const int i = icon->getIconNum();
+            EXPECT_EQ(icon->getIsLock(), i >= 2 && i % 2 == 0) << icon->getName();
+            EXPECT_EQ(static_cast<bool>(eng::findChild(icon, "lock")), icon->getIsLock()) << icon->getName();
+        }
+    }
 }
 
 TEST(DressList, ALockedItemIsNeitherChosenNorPulledOut) {

@@ -61,9 +61,9 @@ Canvas notice() {
         cr, [&] { shape::roundedRect(cr, 14, 16, 412, 300, 40); }, 0, 6, 10);
     shape::roundedRect(cr, 10, 10, 420, 300, 40);
     shape::fillOutlined(cr, palette::cream, palette::pink, 8);
-    emoji::draw(cr, 0x1F366, 150, 140, 150);
-    emoji::draw(cr, 0x23F3, 300, 150, 100);
-    lettering::draw(cr, "Soon!", 220, 262, {.size = 56, .fill = palette::pink, .outline = palette::white});
+    emoji::draw(cr, 0x1F366, 150, 118, 150);
+    emoji::draw(cr, 0x23F3, 300, 128, 100);
+    lettering::draw(cr, "Soon!", 220, 232, {.size = 56, .fill = palette::pink, .outline = palette::white});
     return c;
 }
 
@@ -92,9 +92,11 @@ void build(Pack& pack) {
     pages.child("tool2").at(768, 0);
     pages.child("tool2").child("bingjiling").color(100, 100, 100);
     layout.sprite("Up_Button", "4/ui/up.png").at(64, 176).z(2);
-    auto& card = layout.node("xuankuang").at(340, 560).opacity(1).z(3);
+    // Low enough to stay clear of the navigation's buttons; its close button hangs from the
+    // card's bottom edge, where no other button is.
+    auto& card = layout.node("xuankuang").at(340, 520).opacity(1).z(3);
     card.sprite("noclick", "4/ui/xuankuang.png");
-    card.sprite("no", "4/ui/no.png").at(196, 136).visible(false);
+    card.sprite("no", "4/ui/no.png").at(0, -165).visible(false);
     pack.addLayout(layout);
 }
 
