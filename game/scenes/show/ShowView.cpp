@@ -1,0 +1,166 @@
+#include "scenes/show/ShowView.h"
+
+#include <cmath>
+
+#include "actions/Actions.h"
+#include "app/ScreenFit.h"
+#include "app/VelkData.h"
+#include "app/VelkScreenManager.h"
+#include "catalogue/CatCatalogue.h"
+#include "catalogue/DressUpCatalogue.h"
+#include "core/Director.h"
+#include "layout/NodeLookup.h"
+#include "nodes/Sprite.h"
+#include "platform/VelkSoundManager.h"
+#include "views/RandomDraw.h"
+#include "views/VelkEffectLayer.h"
+
+namespace velk {
+namespace {
+
+namespace act = eng::act;
+namespace items = catalogue::dressup;
+
+const bool registered = VelkScreenManager::setViewFactory(SCENE_SHOW, [] { return ShowView::create(); });
+
+constexpr const char* kDressBack = "4/2/YIFU_HOU";
+constexpr const char* kEmpty = "touming.png";
+constexpr int kFirstBackedDress = 3, kLastBackedDress = 8;
+
+}  // namespace
+
+std::shared_ptr<ShowView> ShowView::create() {
+    return createView<ShowView>();
+}
+
+std::string ShowView::backPicture(int n) {
+    return n >= kFirstBackedDress && n <= kLastBackedDress ? catalogue::numbered(kDressBack, n) : kEmpty;
+}
+
+eng::NodePtr ShowView::getCat() const {
+    return eng::child(getUINode(), "cat");
+}
+
+void ShowView::onRun() {
+    removeAllChildren();
+    openScreen({"5_bj.csb", ALIGN_CENTER, SCALE_BIG}, {"5.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL});
+
+    addXieZi();
+    addErHuan();
+    addXiangLian();
+    addTouFa();
+    address();
+    addWanju();
+
+    // The first burst as soon as the view's actions start, then one every 3 s.
+    runAction(act::repeatForever(
+        act::sequence(act::call([this] { addStarBurst(); }), act::delay(kStarBurstSeconds))));
+
+    addSaveFace();
+
+    for (int i = 0; i < kBalloons; ++i) addBalloon(i);
+
+    const int cat = VelkData::getInstance()->getCatType();
+    auto catNode = getCat();
+    eng::child<eng::Sprite>(catNode, "shen")
+        ->setTexture(catalogue::numbered(catalogue::cats::kDressBody, cat));
+    eng::child<eng::Sprite>(catNode, "maowei")->setTexture(catalogue::numbered(catalogue::cats::kTail, cat));
+
+    VelkSoundManager::getInstance()->onPlayEffect(kCheer);
+}
+
+void ShowView::wearInHolder(const char* holder, const std::string& picture) {
+    auto node = eng::child(getCat(), holder);
+    node->removeAllChildren();
+    node->addChild(eng::Sprite::create(picture));
+}
+
+void ShowView::addXieZi() {
+    if (int n = VelkData::getInstance()->getXieZi(); n != 0)
+        wearInHolder("shoe", catalogue::numbered(items::kShoes.itemPicture, n));
+}
+
+void ShowView::addErHuan() {
+    if (int n = VelkData::getInstance()->getErHuan(); n != 0)
+        wearInHolder("earring", catalogue::numbered(items::kEarrings.itemPicture, n));
+}
+
+void ShowView::addXiangLian() {
+    if (int n = VelkData::getInstance()->getXiangLian(); n != 0)
+        wearInHolder("neck", catalogue::numbered(items::kNecklaces.itemPicture, n));
+}
+
+void ShowView::addTouFa() {
+    if (int n = VelkData::getInstance()->getTouFa(); n > 0)
+        wearInHolder("hair", catalogue::numbered(items::kHair.itemPicture, n));
+}
+
+void ShowView::address() {
+    const int n = VelkData::getInstance()->getLianYiQun();
+    if (n == 0) return;
+    wearInHolder("dress", catalogue::numbered(items::kDresses.itemPicture, n));
+    eng::child<eng::Sprite>(getCat(), "dress_")->setTexture(backPicture(n));
+}
+
+void ShowView::addWanju() {
+    const int n = VelkData::getInstance()->getShouChi();
+    if (n == 0) return;
+    auto toy = eng::child<eng::Sprite>(getCat(), "wanju");
+    toy->setTexture(catalogue::numbered(items::kToys.itemPicture, n));
+    VelkEffectLayer::getInstance()->addParticle(kSparkle, toy.get(), false);
+    VelkSoundManager::getInstance()->onPlayEffect(kChime);
+}
+
+void ShowView::addStarBurst() {
+    const eng::Size window = eng::Director::instance().getWindowSize();
+    const long x = randomBelow(static_cast<long>(window.width));
+    const long y = randomBelow(static_cast<long>(window.height));
+    VelkEffectLayer::getInstance()->addParticle(
+        kStarBurst, eng::Vec2{static_cast<float>(x), static_cast<float>(y)}, false);
+}
+
+void ShowView::addBalloon(int index) {
+    const eng::Size window = eng::Director::instance().getWindowSize();
+    const int k = index % 4 + 1;
+    auto balloon = eng::Sprite::create("common/qiu" + std::to_string(k) + ".png");
+    addChild(balloon);
+    balloon->setScale(2 * fit::smallScale());
+    const float halfHeight = balloon->getContentSize().height * 0.5f * balloon->getScaleY();
+    const eng::Vec2 start{window.width / 5 * static_cast<float>(k), -halfHeight};
+    balloon->setPosition(start);
+    // 1.0 to 2.9 s to rise until the centre reaches the top edge, so the balloons drift apart.
+    const float rise = static_cast<float>(randomBelow(20) + 10) / 10.0f;
+    auto up =
+        act::sequence(act::moveTo(rise, {start.x, start.y + window.height + halfHeight}), act::removeSelf());
+    balloon->runAction(index < kBalloons / 2 ? up : act::sequence(act::delay(kSecondRowDelay), up));
+}
+
+bool ShowView::onTouchBegan(const eng::Touch& touch) {
+    touchStart_ = lastTouch_ = touch.getLocation();
+    auto ui = getUINode();
+    if (!ui) return false;
+    auto cat = eng::findChild(ui, "cat");
+    if (!getIsClickNode(cat.get(), touch.getLocation())) return false;
+    setClickNode(cat);
+    return true;
+}
+
+void ShowView::onTouchMoved(const eng::Touch& touch) {
+    auto cat = getClickNode();
+    if (!cat || cat->getName() != "cat" || !cat->getParent()) return;
+    const eng::Node* parent = cat->getParent();
+    const eng::Vec2 from = parent->convertToNodeSpace(lastTouch_);
+    const eng::Vec2 to = parent->convertToNodeSpace(touch.getLocation());
+    cat->setPosition(cat->getPosition() + (to - from));
+    lastTouch_ = touch.getLocation();
+}
+
+void ShowView::onTouchEnded(const eng::Touch& touch) {
+    auto cat = getClickNode();
+    if (!cat || cat->getName() != "cat") return;
+    const eng::Vec2 moved = touch.getLocation() - touchStart_;
+    if (std::abs(static_cast<int>(moved.x)) <= kTapSlop && std::abs(static_cast<int>(moved.y)) <= kTapSlop)
+        cat->setScaleX(-cat->getScaleX());
+}
+
+}  // namespace velk
