@@ -1,0 +1,189 @@
+// The whole run as a child plays it, through the real binary at a tablet's and a phone's size:
+// the logo, the title screen, the map, the spa groomed to its end, feeding with every tool once,
+// and back to the map with the places those activities open. The run's script is made of the
+// scripts of its stages, in order; the spa's is the spa playthrough's own. Scripts are written
+// in game pixels at 768 x 1024; for another size each point is carried over by the layout it
+// lies on (a tool panel's strip along the bottom edge is fitted to the width, a scene's layout
+// by the small scale from the bottom centre), so one script plays at every size.
+//
+// Each size keeps its script, dumps, states, host log and screenshots in its test's output
+// folder; the pictures of the tablet-sized run are the README's.
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "Playthrough.h"
+
+namespace velk::playthrough {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Size {
+    int width, height;
+};
+
+constexpr Size kScriptSize{768, 1024};
+constexpr double kDesignW = 680, kDesignH = 1024;
+// The top of the tool panels' strip (179 design points tall, fitted to the width) at 768 x 1024.
+constexpr double kPanelTop = 179 * kScriptSize.width / kDesignW;
+
+const char* const kStages[] = {"whole-run-start.txt", "spa-grooming.txt", "whole-run-feeding.txt",
+                               "whole-run-map.txt"};
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+double smallScale(Size s) {
+    return std::min(s.width / kDesignW, s.height / kDesignH);
+}
+
+// A point of the 768 x 1024 script at another size.
+std::pair<double, double> carry(double x, double y, Size to) {
+    if (y < kPanelTop) {
+        const double k = static_cast<double>(to.width) / kScriptSize.width;
+        return {x * k, y * k};
+    }
+    const double from = smallScale(kScriptSize), s = smallScale(to);
+    const double fromLeft = (kScriptSize.width - kDesignW * from) / 2, left = (to.width - kDesignW * s) / 2;
+    return {left + (x - fromLeft) / from * s, y / from * s};
+}
+
+std::string number(double v) {
+    std::ostringstream out;
+    out << std::round(v * 10) / 10;
+    return out.str();
+}
+
+// One script line at another size: the points of tap, down, move, up, drag and drag-node.
+std::string carryLine(const std::string& line, Size to) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    if (words.empty() || words[0][0] == '#') return line;
+    size_t first = 0, points = 0;
+    const std::string& command = words[0];
+    if (command == "tap" || command == "down" || command == "move" || command == "up") first = 1, points = 1;
+    if (command == "drag") first = 1, points = 2;
+    if (command == "drag-node") first = 2, points = 1;
+    for (size_t p = 0; p < points; ++p) {
+        auto [x, y] = carry(std::stod(words[first + 2 * p]), std::stod(words[first + 2 * p + 1]), to);
+        words[first + 2 * p] = number(x);
+        words[first + 2 * p + 1] = number(y);
+    }
+    std::string out;
+    for (const auto& w : words) out += (out.empty() ? "" : " ") + w;
+    return out;
+}
+
+class WholeRun : public Playthrough, public ::testing::WithParamInterface<Size> {
+protected:
+    std::string sizeName() const {
+        return std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    }
+    fs::path at(const std::string& file) const { return output(file); }
+
+    // Writes the run's script for the size and plays it; fails on a non-zero exit or any report.
+    void playWholeRun() {
+        const Size size = GetParam();
+        std::ofstream script(at("whole-run.txt"));
+        for (const char* stage : kStages) {
+            std::istringstream lines(readText(fs::path(PLAYTHROUGH_SCRIPTS) / stage));
+            for (std::string line; std::getline(lines, line);) script << carryLine(line, size) << "\n";
+        }
+        script.close();
+        const std::string command = "cd '" + output().string() +
+                                    "' && '" VELKCAT_BINARY "' --headless --size " + sizeName() +
+                                    " --assets '" VELK_ASSET_DIR "' --script whole-run.txt --data-dir '" +
+                                    dataDir().string() + "' --host-log host.log >stdout.txt 2>stderr.txt";
+        const int status = std::system(command.c_str());
+        const std::string errors = readText(at("stderr.txt"));
+        ASSERT_EQ(status, 0) << at("stderr.txt") << ":\n" << errors;
+        static const std::regex report("^velk: (missing file|missing node|broken file|problem): .*");
+        std::istringstream lines(errors);
+        for (std::string line; std::getline(lines, line);)
+            EXPECT_FALSE(std::regex_match(line, report)) << line;
+    }
+
+    Dump dumpOf(const std::string& file) const { return Dump(at(file)); }
+    Json stateOf(const std::string& file) const { return readJson(at(file)); }
+};
+
+// The panel has a picture of its own named like the room's spill: the room's is drawn first.
+int roomOpacity(const Dump& d, const std::string& name) {
+    auto matches = d.all("root/" + name);
+    EXPECT_FALSE(matches.empty()) << d.file() << ": " << name;
+    return matches.empty() ? -1 : matches.front().node->value("opacity", -1);
+}
+
+double width(const Dump& d, const std::string& path) {
+    return d.node(path).value("bounds", Json::object()).value("width", -1.0);
+}
+
+TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
+    ASSERT_NO_FATAL_FAILURE(playWholeRun());
+
+    // The scenes in the order a child meets them.
+    const std::pair<const char*, const char*> scenes[] = {
+        {"logo-state.json", "SCENE_LOGO"},   {"title-state.json", "SCENE_HOME"},
+        {"clean-state.json", "SCENE_MASK"},  {"feed-state.json", "SCENE_PLAY"},
+        {"map-end-state.json", "SCENE_MAP"},
+    };
+    for (const auto& [file, scene] : scenes) EXPECT_EQ(stateOf(file).value("scene", ""), scene) << at(file);
+
+    // Feeding, each tool once: the food eaten, the crumbs swept, the water drunk, the spill wiped,
+    // the ball thrown, a fish caught.
+    EXPECT_GT(width(dumpOf("feed-food.json"), "root/wan/maoliang/maoliang2"), 0) << "food in the bowl";
+    EXPECT_EQ(width(dumpOf("feed-eaten.json"), "root/wan/maoliang/maoliang2"), 0) << "all eaten";
+    EXPECT_EQ(dumpOf("feed-eaten.json").opacity("root/canzha_0"), 255) << "crumbs left behind";
+    EXPECT_EQ(dumpOf("feed-swept.json").opacity("root/canzha_0"), 1) << "swept";
+    EXPECT_EQ(roomOpacity(dumpOf("feed-drunk.json"), "shuizi"), 255) << "water spilt while drinking";
+    EXPECT_EQ(roomOpacity(dumpOf("feed-wiped.json"), "shuizi"), 1) << "wiped";
+    EXPECT_FALSE(dumpOf("feed-ball.json").shown("tool/tool6/xiaoqiu")) << "the ball is with the cat";
+    bool caught = false;
+    const Dump fishing = dumpOf("feed-fish.json");
+    for (const auto& fish : fishing.all("yu2/xiaoyu")) caught |= !fish.node->value("visible", true);
+    EXPECT_TRUE(caught) << at("feed-fish.json") << ": a fish was eaten";
+
+    // The map: the feeding place and the makeup place it opens are uncovered.
+    auto map = dumpOf("map-end.json");
+    for (const char* cover : {"playhui", "makeuphui"}) {
+        const Json* node = map.find(cover);
+        ASSERT_NE(node, nullptr) << at("map-end.json") << ": " << cover;
+        EXPECT_TRUE(!map.shown(cover) || node->value("bounds", Json::object()).value("width", -1.0) < 1)
+            << at("map-end.json") << ": " << cover << " still covers its place";
+    }
+
+    // What the run leaves in the game state and in the settings file.
+    auto values = stateOf("map-end-state.json")["values"];
+    EXPECT_EQ(values["MapMask"], true);
+    EXPECT_EQ(values["MapPlay"], true);
+    EXPECT_EQ(values["CatType"], 1);
+    EXPECT_EQ(values["CoinNum"], 0);
+    EXPECT_EQ(values["RewardVideoStepNum"], 0);
+    EXPECT_EQ(values["OpenMapStep3"], false);
+    EXPECT_EQ(values["OpenMapStep4"], false);
+
+    for (const char* shot : {"01-logo.png", "02-title.png", "choice.png", "clean.png", "07-feeding.png",
+                             "10-feeding-fish.png", "11-map-end.png"}) {
+        auto image = eng::Image::loadPng(at(shot));
+        ASSERT_TRUE(image) << at(shot);
+        EXPECT_EQ(image->width(), GetParam().width) << shot;
+        EXPECT_EQ(image->height(), GetParam().height) << shot;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, WholeRun, ::testing::Values(Size{768, 1024}, Size{1080, 1920}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
+
+}  // namespace
+}  // namespace velk::playthrough
