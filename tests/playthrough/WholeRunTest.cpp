@@ -1,10 +1,12 @@
 // The whole run as a child plays it, through the real binary at a tablet's and a phone's size:
-// the logo, the title screen, the map, the spa groomed to its end, feeding with every tool once,
-// and back to the map with the places those activities open. The run's script is made of the
-// scripts of its stages, in order; the spa's is the spa playthrough's own. Scripts are written
-// in game pixels at 768 x 1024; for another size each point is carried over by the layout it
-// lies on (a tool panel's strip along the bottom edge is fitted to the width, a scene's layout
-// by the small scale from the bottom centre), so one script plays at every size.
+// the logo, the title screen, the map, the spa groomed to its end, feeding and makeup with every
+// tool once, and back to the map with the places those activities open. The run's script is
+// made of the scripts of its stages, in order; the spa's is the spa playthrough's own. Scripts
+// are written in game pixels at 768 x 1024; for another size each point is carried over by the
+// layout it lies on — a tool panel's strip along the bottom edge is fitted to the width, a
+// scene's layout by the small scale from the bottom centre, and a point on a line ending in
+// "# list" lies on an item list, fitted by the small scale from the bottom right corner — so one
+// script plays at every size.
 //
 // Each size keeps its script, dumps, states, host log and screenshots in its test's output
 // folder; the pictures of the tablet-sized run are the README's.
@@ -31,7 +33,7 @@ constexpr double kDesignW = 680, kDesignH = 1024;
 constexpr double kPanelTop = 179 * kScriptSize.width / kDesignW;
 
 const char* const kStages[] = {"whole-run-start.txt", "spa-grooming.txt", "whole-run-feeding.txt",
-                               "whole-run-map.txt"};
+                               "whole-run-makeup.txt", "whole-run-map.txt"};
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -45,12 +47,13 @@ double smallScale(Size s) {
 }
 
 // A point of the 768 x 1024 script at another size.
-std::pair<double, double> carry(double x, double y, Size to) {
+std::pair<double, double> carry(double x, double y, Size to, bool onList) {
+    const double from = smallScale(kScriptSize), s = smallScale(to);
+    if (onList) return {to.width - (kScriptSize.width - x) / from * s, y / from * s};
     if (y < kPanelTop) {
         const double k = static_cast<double>(to.width) / kScriptSize.width;
         return {x * k, y * k};
     }
-    const double from = smallScale(kScriptSize), s = smallScale(to);
     const double fromLeft = (kScriptSize.width - kDesignW * from) / 2, left = (to.width - kDesignW * s) / 2;
     return {left + (x - fromLeft) / from * s, y / from * s};
 }
@@ -67,13 +70,14 @@ std::string carryLine(const std::string& line, Size to) {
     std::vector<std::string> words;
     for (std::string w; in >> w;) words.push_back(w);
     if (words.empty() || words[0][0] == '#') return line;
+    const bool onList = line.ends_with("# list");
     size_t first = 0, points = 0;
     const std::string& command = words[0];
     if (command == "tap" || command == "down" || command == "move" || command == "up") first = 1, points = 1;
     if (command == "drag") first = 1, points = 2;
     if (command == "drag-node") first = 2, points = 1;
     for (size_t p = 0; p < points; ++p) {
-        auto [x, y] = carry(std::stod(words[first + 2 * p]), std::stod(words[first + 2 * p + 1]), to);
+        auto [x, y] = carry(std::stod(words[first + 2 * p]), std::stod(words[first + 2 * p + 1]), to, onList);
         words[first + 2 * p] = number(x);
         words[first + 2 * p + 1] = number(y);
     }
@@ -151,9 +155,30 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     for (const auto& fish : fishing.all("yu2/xiaoyu")) caught |= !fish.node->value("visible", true);
     EXPECT_TRUE(caught) << at("feed-fish.json") << ": a fish was eaten";
 
-    // The map: the feeding place and the makeup place it opens are uncovered.
+    // Makeup, each tool once: the eye colour chosen, the face painted, and kept on leaving.
+    EXPECT_EQ(dumpOf("makeup-done.json").node("face/lian1/tongkong").value("picture", ""),
+              "3/zb/tongkong3.png");
+    auto bare = eng::Image::loadPng(at("12-makeup.png")),
+         done = eng::Image::loadPng(at("13-makeup-done.png"));
+    ASSERT_TRUE(bare && done);
+    const auto face = dumpOf("makeup-done.json");
+    // Along the middle of each painted layer, the face before and after differ.
+    for (const char* layer : {"face/lian1/zui", "face/lian1/yanxian", "face/lian1/yanjiemao"}) {
+        const Json& bounds = face.node(layer)["bounds"];
+        const int y = done->height() - 1 - static_cast<int>(centreOf(face.node(layer)).y);
+        int changed = 0;
+        for (int x = static_cast<int>(bounds.value("x", 0.0));
+             x < bounds.value("x", 0.0) + bounds.value("width", 0.0); ++x) {
+            const auto a = bare->pixel(x, y), b = done->pixel(x, y);
+            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+        }
+        EXPECT_GT(changed, 10) << layer << " is painted";
+    }
+    EXPECT_EQ(stateOf("makeup-left.json")["values"]["SaveFace"], "SaveFace") << "the made-up face is kept";
+
+    // The map: the places the activities played open are uncovered.
     auto map = dumpOf("map-end.json");
-    for (const char* cover : {"playhui", "makeuphui"}) {
+    for (const char* cover : {"playhui", "makeuphui", "dressuphui"}) {
         const Json* node = map.find(cover);
         ASSERT_NE(node, nullptr) << at("map-end.json") << ": " << cover;
         EXPECT_TRUE(!map.shown(cover) || node->value("bounds", Json::object()).value("width", -1.0) < 1)
@@ -164,6 +189,7 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     auto values = stateOf("map-end-state.json")["values"];
     EXPECT_EQ(values["MapMask"], true);
     EXPECT_EQ(values["MapPlay"], true);
+    EXPECT_EQ(values["MapMakeup"], true);
     EXPECT_EQ(values["CatType"], 1);
     EXPECT_EQ(values["CoinNum"], 0);
     EXPECT_EQ(values["RewardVideoStepNum"], 0);
@@ -171,7 +197,7 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     EXPECT_EQ(values["OpenMapStep4"], false);
 
     for (const char* shot : {"01-logo.png", "02-title.png", "choice.png", "clean.png", "07-feeding.png",
-                             "10-feeding-fish.png", "11-map-end.png"}) {
+                             "10-feeding-fish.png", "13-makeup-done.png", "14-map-end.png"}) {
         auto image = eng::Image::loadPng(at(shot));
         ASSERT_TRUE(image) << at(shot);
         EXPECT_EQ(image->width(), GetParam().width) << shot;
