@@ -1,6 +1,7 @@
 // The whole run as a child plays it, through the real binary at a tablet's and a phone's size:
 // the logo, the title screen, the map, the spa groomed to its end, feeding and makeup with every
-// tool once, and back to the map with the places those activities open. The run's script is
+// tool once, dress-up with one item of every list, the show with its picture saved and mailed,
+// and back to the map with every place open. The run's script is
 // made of the scripts of its stages, in order; the spa's is the spa playthrough's own. Scripts
 // are written in game pixels at 768 x 1024; for another size each point is carried over by the
 // layout it lies on — a tool panel's strip along the bottom edge is fitted to the width, a
@@ -10,6 +11,7 @@
 //
 // Each size keeps its script, dumps, states, host log and screenshots in its test's output
 // folder; the pictures of the tablet-sized run are the README's.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -32,8 +34,9 @@ constexpr double kDesignW = 680, kDesignH = 1024;
 // The top of the tool panels' strip (179 design points tall, fitted to the width) at 768 x 1024.
 constexpr double kPanelTop = 179 * kScriptSize.width / kDesignW;
 
-const char* const kStages[] = {"whole-run-start.txt", "spa-grooming.txt", "whole-run-feeding.txt",
-                               "whole-run-makeup.txt", "whole-run-map.txt"};
+const char* const kStages[] = {"whole-run-start.txt",  "spa-grooming.txt",    "whole-run-feeding.txt",
+                               "whole-run-makeup.txt", "whole-run-dress.txt", "whole-run-show.txt",
+                               "whole-run-map.txt"};
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -176,9 +179,46 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     }
     EXPECT_EQ(stateOf("makeup-left.json")["values"]["SaveFace"], "SaveFace") << "the made-up face is kept";
 
-    // The map: the places the activities played open are uncovered.
+    // Dress-up, one item of every list; the show wears them all but the headwear, with the
+    // made-up face, among eight balloons.
+    const std::vector<std::pair<const char*, int>> chosen = {
+        {"XieZi", 1},     {"TouShi", 1}, {"ErHuan", 1}, {"LianYiQun", 3},
+        {"XiangLian", 1}, {"TouFa", 1},  {"ShouChi", 1}};
+    auto dressed = stateOf("dress-done-state.json")["values"];
+    for (const auto& [value, n] : chosen) EXPECT_EQ(dressed[value], n) << value;
+    auto show = dumpOf("show.json");
+    const std::pair<const char*, const char*> worn[] = {
+        {"cat/shoe", "4/2/xie1.png"},       {"cat/earring", "4/2/ershi1.png"},
+        {"cat/neck", "4/2/xiangquan1.png"}, {"cat/hair", "4/2/toufa1.png"},
+        {"cat/dress", "4/2/YIFU3.png"},     {"cat/dress_", "4/2/YIFU_HOU3.png"},
+        {"cat/wanju", "4/2/wanju1.png"},    {"cat/shen", "1hl/MAO/maoshen1.png"},
+    };
+    for (const auto& [slot, picture] : worn)
+        EXPECT_TRUE(hasPicture(show.node(slot), picture)) << slot << ": " << picture;
+    EXPECT_NE(show.find("cat/face/SaveFace"), nullptr) << at("show.json") << ": the made-up face";
+    EXPECT_EQ(show.find("toushi"), nullptr) << "no headwear in the show";
+    auto pictures = picturesUnder(show.root());
+    EXPECT_EQ(std::count_if(pictures.begin(), pictures.end(),
+                            [](const std::string& p) { return p.starts_with("common/qiu"); }),
+              8);
+
+    // The picture: one file of the game's size, saved and mailed.
+    std::vector<std::string> pictureCalls;
+    for (const auto& line : hostCalls())
+        if (line.find("PrintScreen") != std::string::npos || line.starts_with("getSDPictures"))
+            pictureCalls.push_back(line);
+    ASSERT_EQ(pictureCalls.size(), 3u) << at("host.log");
+    const std::string file = pictureCalls[0].substr(pictureCalls[0].find("-> ") + 3);
+    EXPECT_EQ(pictureCalls[1], "savePrintScreen " + file);
+    EXPECT_EQ(pictureCalls[2], "sendEmailPrintScreen " + file);
+    auto saved = eng::Image::loadPng(file);
+    ASSERT_TRUE(saved) << file;
+    EXPECT_EQ(saved->width(), GetParam().width);
+    EXPECT_EQ(saved->height(), GetParam().height);
+
+    // The map: every place is open.
     auto map = dumpOf("map-end.json");
-    for (const char* cover : {"playhui", "makeuphui", "dressuphui"}) {
+    for (const char* cover : {"playhui", "makeuphui", "dressuphui", "showhui"}) {
         const Json* node = map.find(cover);
         ASSERT_NE(node, nullptr) << at("map-end.json") << ": " << cover;
         EXPECT_TRUE(!map.shown(cover) || node->value("bounds", Json::object()).value("width", -1.0) < 1)
@@ -190,6 +230,7 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     EXPECT_EQ(values["MapMask"], true);
     EXPECT_EQ(values["MapPlay"], true);
     EXPECT_EQ(values["MapMakeup"], true);
+    EXPECT_EQ(values["MapDress"], true);
     EXPECT_EQ(values["CatType"], 1);
     EXPECT_EQ(values["CoinNum"], 0);
     EXPECT_EQ(values["RewardVideoStepNum"], 0);
@@ -197,7 +238,8 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     EXPECT_EQ(values["OpenMapStep4"], false);
 
     for (const char* shot : {"01-logo.png", "02-title.png", "choice.png", "clean.png", "07-feeding.png",
-                             "10-feeding-fish.png", "13-makeup-done.png", "14-map-end.png"}) {
+                             "10-feeding-fish.png", "13-makeup-done.png", "15-dressup-done.png",
+                             "16-show.png", "17-show-picture.png", "18-map-end.png"}) {
         auto image = eng::Image::loadPng(at(shot));
         ASSERT_TRUE(image) << at(shot);
         EXPECT_EQ(image->width(), GetParam().width) << shot;
