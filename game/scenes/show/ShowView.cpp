@@ -12,6 +12,7 @@
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "platform/VelkSoundManager.h"
+#include "scenes/dress/DressView.h"
 #include "views/RandomDraw.h"
 #include "views/VelkEffectLayer.h"
 
@@ -23,18 +24,10 @@ namespace items = catalogue::dressup;
 
 const bool registered = VelkScreenManager::setViewFactory(SCENE_SHOW, [] { return ShowView::create(); });
 
-constexpr const char* kDressBack = "4/2/YIFU_HOU";
-constexpr const char* kEmpty = "touming.png";
-constexpr int kFirstBackedDress = 3, kLastBackedDress = 8;
-
 }  // namespace
 
 std::shared_ptr<ShowView> ShowView::create() {
     return createView<ShowView>();
-}
-
-std::string ShowView::backPicture(int n) {
-    return n >= kFirstBackedDress && n <= kLastBackedDress ? catalogue::numbered(kDressBack, n) : kEmpty;
 }
 
 eng::NodePtr ShowView::getCat() const {
@@ -99,7 +92,7 @@ void ShowView::address() {
     const int n = VelkData::getInstance()->getLianYiQun();
     if (n == 0) return;
     wearInHolder("dress", catalogue::numbered(items::kDresses.itemPicture, n));
-    eng::child<eng::Sprite>(getCat(), "dress_")->setTexture(backPicture(n));
+    eng::child<eng::Sprite>(getCat(), "dress_")->setTexture(DressView::backPicture(n));
 }
 
 void ShowView::addWanju() {

@@ -42,9 +42,6 @@ public:
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
 
-    // The dress's back part for dress n: its own for the dresses that have one, else nothing.
-    static std::string backPicture(int n);
-
 private:
     eng::NodePtr getCat() const;
     // The item as the only child of its holder under "cat".

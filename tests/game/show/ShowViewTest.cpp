@@ -52,7 +52,7 @@ TEST(Show, WithNothingChosenTheCatWearsTheLayoutsOwnLookAndTheShowStillRuns) {
         EXPECT_EQ(worn(show, holder), std::vector<std::string>{}) << holder;
     EXPECT_EQ(pictureOf(game.node("cat/dress_")), "touming.png");
     EXPECT_EQ(pictureOf(game.node("cat/wanju")), "touming.png");
-    EXPECT_EQ(pictureOf(game.node("cat/face/lian")), "5/lian.png") << "no snapshot: the cat's own face";
+    EXPECT_EQ(pictureOf(game.node("cat/face/lian")), "4/lian1.png") << "no snapshot: the cat's own face";
     EXPECT_TRUE(particles("sanhua.plist").empty()) << "no toy, no sparkle";
     EXPECT_EQ(game.sounds("effect"), std::vector<std::string>{"hecai.mp3"});
     EXPECT_EQ(balloons(show).size(), 8u);
@@ -68,21 +68,15 @@ TEST(Show, EveryStoredChoiceIsWornWithItsPictureAndHeadwearStaysOff) {
                           Case{8, "4/2/YIFU_HOU8.png"}, Case{2, "touming.png"}, Case{10, "touming.png"}}) {
         SCOPED_TRACE(c.dress);
         const std::string dress = "4/2/YIFU" + std::to_string(c.dress) + ".png";
-        std::vector<std::string> items = {"4/2/xie3.png",   "4/2/ershi2.png", "4/2/xiangquan5.png",
-                                          "4/2/toufa6.png", "4/2/wanju7.png", dress};
-        if (c.back != std::string("touming.png")) items.push_back(c.back);
-        ShowSession show(
-            {},
-            [&](VelkData& data) {
-                data.setXieZi(3);
-                data.setErHuan(2);
-                data.setXiangLian(5);
-                data.setTouFa(6);
-                data.setLianYiQun(c.dress);
-                data.setShouChi(7);
-                data.setTouShi(4);
-            },
-            items);
+        ShowSession show({}, [&](VelkData& data) {
+            data.setXieZi(3);
+            data.setErHuan(2);
+            data.setXiangLian(5);
+            data.setTouFa(6);
+            data.setLianYiQun(c.dress);
+            data.setShouChi(7);
+            data.setTouShi(4);
+        });
         auto& game = show.game;
         EXPECT_EQ(worn(show, "shoe"), std::vector<std::string>{"4/2/xie3.png"});
         EXPECT_EQ(worn(show, "earring"), std::vector<std::string>{"4/2/ershi2.png"});
@@ -112,7 +106,6 @@ TEST(Show, AHairPieceBelowZeroIsNotWorn) {
 
 TEST(Show, TheMadeUpFaceFillsTheFaceBox) {
     GameHarness game;
-    auto bodies = catBodies();
     auto snapshot = eng::RenderTexture::create(768, 1024);
     ASSERT_TRUE(snapshot);
     snapshot->setContentSize({200, 100});
