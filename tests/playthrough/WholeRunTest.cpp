@@ -1,11 +1,11 @@
 // The whole run as a child plays it, through the real binary at a tablet's and a phone's size:
 // the logo, the title screen, the map, the spa groomed to its end, feeding and makeup with every
 // tool once, dress-up with one item of every list, the show with its picture saved and mailed,
-// and back to the map with every place open. The run's script is
-// made of the scripts of its stages, in order; the spa's is the spa playthrough's own. Scripts
-// are written in game pixels at 768 x 1024; for another size each point is carried over by the
-// layout it lies on — a tool panel's strip along the bottom edge is fitted to the width, a
-// scene's layout by the small scale from the bottom centre, and a point on a line ending in
+// and back to the map with every place open; then the next launch reads the saved values back.
+// The run's script is made of the scripts of its stages, in order; the spa's is the spa
+// playthrough's own. Scripts are written in game pixels at 768 x 1024; for another size each
+// point is carried over by the layout it lies on — a tool panel's strip along the bottom edge is fitted to
+// the width, a scene's layout by the small scale from the bottom centre, and a point on a line ending in
 // "# list" lies on an item list, fitted by the small scale from the bottom right corner — so one
 // script plays at every size.
 //
@@ -236,6 +236,12 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     EXPECT_EQ(values["RewardVideoStepNum"], 0);
     EXPECT_EQ(values["OpenMapStep3"], false);
     EXPECT_EQ(values["OpenMapStep4"], false);
+
+    // The next launch on the same data folder reads the saved values back.
+    ASSERT_NO_FATAL_FAILURE(play("state-at-start.txt", {.folder = "next-launch"}));
+    auto next = state("next-launch/state.json")["values"];
+    for (const char* saved : {"CoinNum", "RewardVideoStepNum", "OpenMapStep3", "OpenMapStep4"})
+        EXPECT_EQ(next[saved], values[saved]) << saved;
 
     for (const char* shot : {"01-logo.png", "02-title.png", "choice.png", "clean.png", "07-feeding.png",
                              "10-feeding-fish.png", "13-makeup-done.png", "15-dressup-done.png",
