@@ -19,7 +19,9 @@ uint64_t nextArrival() {
 
 }  // namespace
 
-std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+std::shared_ptr<Node> Node::create() {
+    return std::make_shared<Node>();
+}
 
 Node::Node() : internals_(std::make_unique<Internals>()) {}
 
@@ -30,9 +32,13 @@ Node::~Node() {
 
 // ---- tree ----
 
-void Node::addChild(const NodePtr& child) { addChild(child, child ? child->z_ : 0); }
+void Node::addChild(const NodePtr& child) {
+    addChild(child, child ? child->z_ : 0);
+}
 
-void Node::addChild(const NodePtr& child, int z) { insertChild(child, z); }
+void Node::addChild(const NodePtr& child, int z) {
+    insertChild(child, z);
+}
 
 void Node::addChild(const NodePtr& child, int z, int tag) {
     if (!child) return;
@@ -86,11 +92,14 @@ void Node::detachChild(size_t index, bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const NodePtr& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const NodePtr& c) { return c.get() == child; });
     if (it != children_.end()) detachChild(static_cast<size_t>(it - children_.begin()), cleanup);
 }
 
-void Node::removeChild(const NodePtr& child, bool cleanup) { removeChild(child.get(), cleanup); }
+void Node::removeChild(const NodePtr& child, bool cleanup) {
+    removeChild(child.get(), cleanup);
+}
 
 void Node::removeChildByTag(int tag, bool cleanup) {
     if (auto c = getChildByTag(tag)) removeChild(c.get(), cleanup);
@@ -277,7 +286,9 @@ void Node::scheduleOnce(const std::string& key, float delay, Callback cb) {
     schedule(key, 0, std::move(cb), 1, delay);
 }
 
-void Node::scheduleUpdate(Callback cb) { schedule("update", 0, std::move(cb)); }
+void Node::scheduleUpdate(Callback cb) {
+    schedule("update", 0, std::move(cb));
+}
 
 void Node::unschedule(const std::string& key) {
     for (auto& t : internals_->timers)
@@ -295,8 +306,12 @@ bool Node::isScheduled(const std::string& key) const {
                        [&](const Timer& t) { return t.key == key && !t.dead; });
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 // ---- drawing ----
 
@@ -304,7 +319,8 @@ DrawState Node::drawStateFromParent(const DrawState& parent) const {
     DrawState s;
     s.transform = parent.transform * nodeToParentTransform();
     s.opacity = parent.opacity * static_cast<float>(opacity_) / 255.0f;
-    s.color = {static_cast<uint8_t>(parent.color.r * color_.r / 255), static_cast<uint8_t>(parent.color.g * color_.g / 255),
+    s.color = {static_cast<uint8_t>(parent.color.r * color_.r / 255),
+               static_cast<uint8_t>(parent.color.g * color_.g / 255),
                static_cast<uint8_t>(parent.color.b * color_.b / 255)};
     return s;
 }
@@ -317,6 +333,10 @@ DrawState Node::worldDrawState() const {
 void Node::visit(Renderer& renderer, const DrawState& parent) {
     if (!visible_) return;
     DrawState s = drawStateFromParent(parent);
+    // A drawn opacity of 1 (of 255) or less is the game's "hidden but still touchable" state:
+    // nothing of the node or its subtree (whose opacity can only be lower) can be seen, so none
+    // of it is drawn. Touch handling never looks at drawing, so hit tests are unchanged.
+    if (std::lround(s.opacity * 255.0f) <= kMaxUnseenOpacity) return;
     visitChildren(renderer, s);
 }
 

@@ -62,8 +62,10 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
     if (flipY_) std::swap(vTop, vBottom);
     const Vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
 
+    // An opaque picture at full opacity covers what is below it entirely: blending would only cost fill.
+    const bool cover = blend_ == BlendMode::Alpha && alpha == 255 && texture_->isOpaque();
     renderer.drawQuad(texture_.get(), corners, uvs, {state.color.r, state.color.g, state.color.b, alpha},
-                      blend_);
+                      cover ? BlendMode::None : blend_);
 }
 
 }  // namespace eng

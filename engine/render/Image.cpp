@@ -97,6 +97,13 @@ bool Image::savePng(const std::filesystem::path& path) const {
     return true;
 }
 
+bool Image::isOpaque() const {
+    if (empty()) return false;
+    for (size_t i = 3; i < pixels_.size(); i += 4)
+        if (pixels_[i] != 255) return false;
+    return true;
+}
+
 Color4B Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const uint8_t* p =

@@ -31,6 +31,8 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
+    // True when every pixel has alpha 255 (false for an empty image).
+    bool isOpaque() const;
     uint8_t* data() { return pixels_.data(); }
     const uint8_t* data() const { return pixels_.data(); }
     size_t byteSize() const { return pixels_.size(); }

@@ -39,6 +39,7 @@ void Texture::setPixels(std::shared_ptr<const Image> pixels) {
     pixels_ = std::move(pixels);
     width_ = pixels_->width();
     height_ = pixels_->height();
+    opaque_ = pixels_->isOpaque();
 }
 
 void Texture::forgetNative() {

@@ -29,6 +29,8 @@ public:
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::string& name() const { return name_; }
     bool isRenderTarget() const { return renderTarget_; }
+    // Every pixel fully opaque: drawn at full opacity, the picture needs no blending.
+    bool isOpaque() const { return opaque_; }
 
     void update(const Image& image);
     void update(Image&& image);
@@ -54,6 +56,7 @@ private:
     int width_ = 0, height_ = 0;
     std::string name_;
     bool renderTarget_ = false;
+    bool opaque_ = false;
     std::shared_ptr<const Image> pixels_;
     uint64_t generation_ = 1;
 };
