@@ -66,6 +66,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_GetRendererInfo(renderer_, &info);
     driverName_ = info.name ? info.name : "";
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || driverName_ == "software";
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     updateMapping();
 }
 
@@ -166,9 +167,7 @@ void SdlRenderer::updateMapping() {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    Size logical = logicalSize_.width > 0 && logicalSize_.height > 0
-                       ? logicalSize_
-                       : Size{static_cast<float>(w), static_cast<float>(h)};
+    Size logical = hasLogicalSize() ? logicalSize_ : Size{static_cast<float>(w), static_cast<float>(h)};
     sx_ = static_cast<float>(w) / logical.width;
     sy_ = static_cast<float>(h) / logical.height;
     flipHeight_ = logical.height;
@@ -176,7 +175,7 @@ void SdlRenderer::updateMapping() {
 
 Size SdlRenderer::outputSize() const {
     if (drawingIntoTexture()) return targets_.back().texture->getContentSize();
-    if (logicalSize_.width > 0 && logicalSize_.height > 0) return logicalSize_;
+    if (hasLogicalSize()) return logicalSize_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -198,22 +197,12 @@ void SdlRenderer::beginFrame(Color4B clear) {
 
 void SdlRenderer::endFrame() {
     flush();
-    drawCallsLastFrame_ = drawCalls_;
-    if (captureNext_) {
-        captureNext_ = false;
-        captured_ = readPixels();
-    }
+    finishFrame(drawCalls_);
     if (presentOnEnd_) {
         SDL_RenderPresent(renderer_);
     } else {
         SDL_RenderFlush(renderer_);
     }
-}
-
-std::optional<Image> SdlRenderer::takeCapturedFrame() {
-    auto frame = std::move(captured_);
-    captured_.reset();
-    return frame;
 }
 
 SDL_BlendMode SdlRenderer::sdlBlend(BlendMode blend) const {
@@ -388,18 +377,10 @@ std::optional<Image> SdlRenderer::readPixels() {
         reportProblem(ProblemKind::Other, "cannot read pixels back: " + std::string(SDL_GetError()));
         return std::nullopt;
     }
-    uint8_t* p = image.data();
-    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-    if (!drawingIntoTexture()) {
-        // A screen has no transparency, whatever the frame buffer's alpha channel holds.
-        for (size_t i = 0; i < count; ++i) p[i * 4 + 3] = 255;
-        return image;
-    }
-    for (size_t i = 0; i < count; ++i, p += 4) {
-        const unsigned a = p[3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c)
-            p[c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a));
+    if (drawingIntoTexture()) {
+        unpremultiply(image);
+    } else {
+        makeOpaque(image);
     }
     return image;
 }
