@@ -180,6 +180,7 @@ bool GlesRenderer::setUp(std::string& why) {
 }
 
 GlesRenderer::~GlesRenderer() {
+    SDL_GL_MakeCurrent(window_, context_);
     if (program_) {
         forgetTextures();
         GLuint buffers[3] = {vertexBuffer_, quadIndexBuffer_, indexBuffer_};
@@ -352,6 +353,8 @@ void GlesRenderer::applyClip() {
 }
 
 void GlesRenderer::beginFrame(Color4B clear) {
+    // Another context (a second window, a measuring program) may have been made current since.
+    SDL_GL_MakeCurrent(window_, context_);
     if (targets_.size() > 1) {
         reportProblem(ProblemKind::Other, "a render texture was begun and never ended; drawing it stopped");
         while (targets_.size() > 1) popTarget();
@@ -405,6 +408,11 @@ void GlesRenderer::applyBlend(BlendMode blend) {
 }
 
 bool GlesRenderer::prepareBatch(const Texture* texture, BlendMode blend, int vertexCount) {
+    // The common case, a run of one picture: nothing to check that the batch's start did not.
+    if (texture == batchTexture_ && blend == batchBlend_ && !vertices_.empty() &&
+        vertices_.size() + static_cast<size_t>(vertexCount) <= static_cast<size_t>(kMaxBatchVertices) &&
+        (!texture || !texture->pendingPixels()))
+        return true;
     if (vertexCount > kMaxBatchVertices) {
         reportProblem(ProblemKind::Other, "triangles with more than 65536 vertices were not drawn");
         return false;
@@ -438,8 +446,10 @@ bool GlesRenderer::prepareBatch(const Texture* texture, BlendMode blend, int ver
 void GlesRenderer::drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,
                             BlendMode blend) {
     if (!prepareBatch(texture, blend, 4)) return;
-    const auto base = static_cast<uint16_t>(vertices_.size());
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], color, uvs[i]});
+    const size_t base = vertices_.size();
+    vertices_.resize(base + 4);
+    Vertex* out = vertices_.data() + base;
+    for (int i = 0; i < 4; ++i) out[i] = {corners[i], color, uvs[i]};
     if (ownIndices_)
         for (int i : kQuadIndices) indices_.push_back(static_cast<uint16_t>(base + i));
 }
