@@ -1,5 +1,7 @@
 #include "render/Texture.h"
 
+#include "core/Diagnostics.h"
+
 namespace eng {
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image, std::string name) {
@@ -10,6 +12,16 @@ std::shared_ptr<Texture> Texture::fromImage(Image&& image, std::string name) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
     t->setPixels(std::make_shared<const Image>(std::move(image)));
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(std::string name, int width, int height, Decoder decode) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->name_ = std::move(name);
+    t->width_ = std::max(width, 0);
+    t->height_ = std::max(height, 0);
+    t->decode_ = std::move(decode);
+    t->keepPixels_ = false;
     return t;
 }
 
@@ -31,15 +43,48 @@ void Texture::update(const Image& image) {
 }
 
 void Texture::update(Image&& image) {
+    decode_ = nullptr;
+    keepPixels_ = true;
+    undecodable_ = false;
     setPixels(std::make_shared<const Image>(std::move(image)));
     ++generation_;
 }
 
+const Image* Texture::pixels() const {
+    keepPixels_ = true;
+    return uploadPixels();
+}
+
+const Image* Texture::uploadPixels() const {
+    if (pixels_ || !decode_ || undecodable_) return pixels_.get();
+    auto image = decode_();
+    if (image && (image->width() != width_ || image->height() != height_)) {
+        // Sprites were laid out with the size read at load: shown as nothing, not stretched.
+        reportProblem(ProblemKind::BrokenFile, "picture " + name_ + " changed size since it was loaded");
+        image.reset();
+    }
+    if (!image) {
+        undecodable_ = true;
+        return nullptr;
+    }
+    holdPixels(std::make_shared<const Image>(std::move(*image)));
+    return pixels_.get();
+}
+
 void Texture::setPixels(std::shared_ptr<const Image> pixels) {
+    width_ = pixels->width();
+    height_ = pixels->height();
+    holdPixels(std::move(pixels));
+}
+
+void Texture::holdPixels(std::shared_ptr<const Image> pixels) const {
     pixels_ = std::move(pixels);
-    width_ = pixels_->width();
-    height_ = pixels_->height();
     opaque_ = pixels_->isOpaque();
+}
+
+void Texture::markUploaded() {
+    nativeGeneration = generation_;
+    if (decode_ && !keepPixels_) pixels_.reset();
 }
 
 void Texture::forgetNative() {

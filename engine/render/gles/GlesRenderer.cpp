@@ -254,6 +254,9 @@ GlesRenderer::NativeTexture* GlesRenderer::ensureNative(Texture& t) {
 
 GlesRenderer::NativeTexture* GlesRenderer::makeNative(Texture& t) {
     if (t.width() <= 0 || t.height() <= 0) return nullptr;
+    const Image* pixels = t.uploadPixels();
+    // A picture whose file cannot be decoded any more was reported there; it draws as nothing.
+    if (!pixels && !t.isRenderTarget()) return nullptr;
     flush();
     auto* n = new NativeTexture{this, &t, 0, 0, t.width(), t.height()};
     gl_.GetError();  // start from a clean error state
@@ -263,7 +266,6 @@ GlesRenderer::NativeTexture* GlesRenderer::makeNative(Texture& t) {
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    const Image* pixels = t.pixels();
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, n->width, n->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                    pixels ? pixels->data() : nullptr);
     bool ok = gl_.GetError() == GL_NO_ERROR;

@@ -132,6 +132,9 @@ SDL_Texture* SdlRenderer::ensureNative(Texture& t) {
 
 SDL_Texture* SdlRenderer::makeNative(Texture& t) {
     if (t.width() <= 0 || t.height() <= 0) return nullptr;
+    const Image* pixels = t.uploadPixels();
+    // A picture whose file cannot be decoded any more was reported there; it draws as nothing.
+    if (!pixels && !t.isRenderTarget()) return nullptr;
     const int access = t.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* st = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, t.width(), t.height());
     if (!st) {
@@ -150,7 +153,7 @@ SDL_Texture* SdlRenderer::makeNative(Texture& t) {
         SDL_SetRenderTarget(renderer_, previous);
         applyClip();
     }
-    if (const Image* pixels = t.pixels()) SDL_UpdateTexture(st, nullptr, pixels->data(), pixels->width() * 4);
+    if (pixels) SDL_UpdateTexture(st, nullptr, pixels->data(), pixels->width() * 4);
     auto* n = new NativeTexture{this, st, &t, t.width(), t.height()};
     natives_.insert(n);
     t.nativeHandle = n;

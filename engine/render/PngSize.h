@@ -1,0 +1,18 @@
+// The size of a PNG file read from its header, without decoding it, so that a picture can be
+// laid out at load and decoded only when it is first drawn. Checks as much as can be checked
+// cheaply: the signature, the header chunk first, and the end chunk last (a cut-off file).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+namespace eng {
+
+struct PngSize {
+    int width = 0, height = 0;
+};
+
+// Nullopt when the file cannot be read or does not look like a whole PNG.
+std::optional<PngSize> readPngSize(const std::filesystem::path& path);
+
+}  // namespace eng
