@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "render/FramePacer.h"
 #include "render/Renderer.h"
 
 namespace eng {
@@ -31,8 +32,10 @@ public:
     const std::string& driverName() const { return driverName_; }
     // Draw calls in the last finished frame: what batching left of the draws.
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
-    // Whether frames wait for the screen's refresh; without it the caller paces them.
+    // Whether the driver said frames wait for the screen's refresh.
     virtual bool hasVsync() const = 0;
+    // Whether shown frames are held to 60 a second by the renderer itself (no working vsync).
+    bool isPacingFrames() const { return pacer_.isPacing(); }
     // Drops every GPU copy (after the GPU context was lost); textures upload again when drawn.
     virtual void forgetTextures() = 0;
 
@@ -48,6 +51,8 @@ protected:
     static void unpremultiply(Image& image);
     // A screen has no transparency, whatever the frame buffer's alpha channel holds.
     static void makeOpaque(Image& image);
+    // Called by endFrame right after a frame was shown in the window.
+    void frameShown() { pacer_.frameShown(hasVsync()); }
     bool hasLogicalSize() const { return logicalSize_.width > 0 && logicalSize_.height > 0; }
 
     Size logicalSize_;
@@ -56,6 +61,7 @@ protected:
     std::string driverName_;
 
 private:
+    FramePacer pacer_;
     bool captureNext_ = false;
     std::optional<Image> captured_;
     int drawCallsLastFrame_ = 0;

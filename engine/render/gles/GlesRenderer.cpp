@@ -374,6 +374,7 @@ void GlesRenderer::endFrame() {
     finishFrame(drawCalls_);
     if (presentOnEnd_) {
         SDL_GL_SwapWindow(window_);
+        frameShown();
     } else {
         gl_.Flush();
     }

@@ -203,6 +203,7 @@ void SdlRenderer::endFrame() {
     finishFrame(drawCalls_);
     if (presentOnEnd_) {
         SDL_RenderPresent(renderer_);
+        frameShown();
     } else {
         SDL_RenderFlush(renderer_);
     }
