@@ -15,8 +15,8 @@
 #include "BenchDisplay.h"
 #include "BunnyScene.h"
 #include "FrameTimes.h"
-#include "core/Director.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 #include "nodes/Sprite.h"
 
 namespace bench {

@@ -18,7 +18,7 @@
 #include "BenchDisplay.h"
 #include "FrameTimes.h"
 #include "app/GameEntry.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "platform/GameLaunch.h"
 
 namespace {

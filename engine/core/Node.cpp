@@ -4,10 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "actions/Action.h"
-#include "core/Director.h"
 #include "core/NodeInternals.h"
-#include "render/Renderer.h"
+#include "core/Stage.h"
 
 namespace eng {
 namespace {
@@ -27,7 +25,8 @@ Node::Node() : internals_(std::make_unique<Internals>()) {}
 
 Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
-    if (internals_->listenerCount > 0) Director::instance().getEventDispatcher().removeListenersFor(this);
+    if (internals_->listenerCount > 0)
+        if (Stage* stage = Stage::current()) stage->listenerOwnerGone(this);
 }
 
 // ---- tree ----
@@ -216,52 +215,9 @@ void Node::cleanup() {
     for (auto& c : kids) c->cleanup();
 }
 
-// ---- actions ----
-
-ActionPtr Node::runAction(ActionPtr action) {
-    if (!action) return action;
-    auto& d = Director::instance();
-    action->startFrame = d.getFrameIndex();
-    action->start(this);
-    internals_->actions.push_back(action);
-    d.getActionManager().registerNode(*this);
-    return action;
-}
-
-void Node::stopAllActions() {
-    auto& list = internals_->actions;
-    for (auto& a : list) a->stop();
-    if (!internals_->steppingActions) list.clear();
-}
-
-void Node::stopAction(const ActionPtr& action) {
-    if (action) action->stop();
-    if (!internals_->steppingActions) std::erase(internals_->actions, action);
-}
-
-void Node::stopActionByTag(int tag) {
-    for (auto& a : internals_->actions)
-        if (a->getTag() == tag && !a->isDone()) {
-            stopAction(a);
-            return;
-        }
-}
-
-ActionPtr Node::getActionByTag(int tag) const {
-    for (auto& a : internals_->actions)
-        if (a->getTag() == tag && !a->isDone()) return a;
-    return nullptr;
-}
-
-size_t Node::getNumberOfRunningActions() const {
-    return static_cast<size_t>(std::count_if(internals_->actions.begin(), internals_->actions.end(),
-                                             [](const ActionPtr& a) { return !a->isDone(); }));
-}
-
 // ---- schedules ----
 
 void Node::schedule(const std::string& key, float interval, Callback cb, unsigned times, float delay) {
-    auto& d = Director::instance();
     for (auto& t : internals_->timers) {
         if (t.key == key && !t.dead) {
             t.interval = interval;
@@ -276,10 +232,11 @@ void Node::schedule(const std::string& key, float interval, Callback cb, unsigne
     t.remaining = times;
     t.delay = delay;
     t.delayPassed = delay <= 0;
-    t.startFrame = d.getFrameIndex();
+    Stage* stage = Stage::current();
+    t.startFrame = stage ? stage->frameIndex() : 0;
     t.callback = std::move(cb);
     internals_->timers.push_back(std::move(t));
-    d.getScheduler().registerNode(*this);
+    if (stage) stage->timersAdded(*this);
 }
 
 void Node::scheduleOnce(const std::string& key, float delay, Callback cb) {

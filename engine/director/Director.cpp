@@ -1,4 +1,4 @@
-#include "core/Director.h"
+#include "director/Director.h"
 
 #include <algorithm>
 
@@ -12,6 +12,11 @@ Director& Director::instance() {
     static Director* director = new Director();
     return *director;
 }
+
+namespace {
+// Made at start-up, so that nodes set up before anyone asked for the director find their stage.
+[[maybe_unused]] const bool directorMade = (Director::instance(), true);
+}  // namespace
 
 void Director::reset() {
     if (scene_) {

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "RenderFixture.h"
 #include "core/Diagnostics.h"
 #include "files/TempFolder.h"
 #include "nodes/Layer.h"
+#include "render/RenderFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "render/sdl/Display.h"
+#include "display/Display.h"
 
 #include <cmath>
 #include <sstream>
 
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "render/gles/GlesRenderer.h"
 #include "render/sdl/SdlRenderer.h"
 
