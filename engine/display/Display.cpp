@@ -83,10 +83,6 @@ bool Display::createWindowAndRenderer() {
     auto makeWindow = [&](Uint32 extraFlags) {
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
                                    h, flags | extraFlags);
-        if (!window_)
-            reportProblem(ProblemKind::Other, "cannot open a " +
-                                                  sizeText({static_cast<float>(w), static_cast<float>(h)}) +
-                                                  " window: " + std::string(SDL_GetError()));
         return window_ != nullptr;
     };
     const bool vsync = options_.vsync && !headless;
@@ -96,21 +92,24 @@ bool Display::createWindowAndRenderer() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
-                                   h, flags | SDL_WINDOW_OPENGL);
-        if (window_)
+        // Without EGL even the window cannot be made for GL; the fallback below tries a plain one.
+        if (makeWindow(SDL_WINDOW_OPENGL))
             renderer_ = GlesRenderer::create(window_, vsync, why);
         else
             why = SDL_GetError();
-    } else {
-        if (!makeWindow(0)) return false;
+    } else if (makeWindow(0)) {
         renderer_ = SdlRenderer::create(window_, options_.renderDriver, vsync);
         if (!renderer_) why = SDL_GetError();
     }
     if (!renderer_) {
         // A failed GPU attempt may leave the window changed; the software renderer gets a fresh one.
         if (window_) SDL_DestroyWindow(window_);
-        if (!makeWindow(0)) return false;
+        if (!makeWindow(0)) {
+            reportProblem(ProblemKind::Other, "cannot open a " +
+                                                  sizeText({static_cast<float>(w), static_cast<float>(h)}) +
+                                                  " window: " + std::string(SDL_GetError()));
+            return false;
+        }
         renderer_ = SdlRenderer::create(window_, "software", vsync);
         if (!renderer_) {
             reportProblem(ProblemKind::Other, "cannot create any renderer: " + why + "; " + SDL_GetError());
