@@ -97,11 +97,14 @@ bool Image::savePng(const std::filesystem::path& path) const {
     return true;
 }
 
-bool Image::isOpaque() const {
-    if (empty()) return false;
-    for (size_t i = 3; i < pixels_.size(); i += 4)
-        if (pixels_[i] != 255) return false;
-    return true;
+Image::AlphaRange Image::alphaRange() const {
+    if (empty()) return {};
+    AlphaRange range{255, 0};
+    for (size_t i = 3; i < pixels_.size(); i += 4) {
+        range.lowest = std::min(range.lowest, pixels_[i]);
+        range.highest = std::max(range.highest, pixels_[i]);
+    }
+    return range;
 }
 
 Color4B Image::pixel(int x, int y) const {

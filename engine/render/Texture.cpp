@@ -79,7 +79,9 @@ void Texture::setPixels(std::shared_ptr<const Image> pixels) {
 
 void Texture::holdPixels(std::shared_ptr<const Image> pixels) const {
     pixels_ = std::move(pixels);
-    opaque_ = pixels_->isOpaque();
+    const auto alpha = pixels_->alphaRange();
+    opaque_ = !pixels_->empty() && alpha.lowest == 255;
+    blank_ = !pixels_->empty() && alpha.highest == 0;
 }
 
 void Texture::markUploaded() {

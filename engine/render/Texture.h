@@ -45,6 +45,9 @@ public:
     // Every pixel fully opaque: drawn at full opacity, the picture needs no blending. Known
     // once the pixels have been decoded.
     bool isOpaque() const { return opaque_; }
+    // Every pixel fully transparent (a touch area's picture): blended, it changes nothing.
+    // Known once the pixels have been decoded.
+    bool isBlank() const { return blank_; }
 
     void update(const Image& image);
     void update(Image&& image);
@@ -79,6 +82,7 @@ private:
     bool renderTarget_ = false;
     // Decoding on demand is not a change of the picture, hence mutable.
     mutable bool opaque_ = false;
+    mutable bool blank_ = false;
     mutable std::shared_ptr<const Image> pixels_;
     Decoder decode_;  // set for pictures from files
     mutable bool keepPixels_ = true;

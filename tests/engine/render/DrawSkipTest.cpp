@@ -1,5 +1,6 @@
-// What drawing leaves out or simplifies: subtrees whose drawn opacity is 1 or less, and the
-// blending of opaque pictures shown at full opacity.
+// What drawing leaves out or simplifies: subtrees whose drawn opacity is 1 or less, sprites
+// wholly outside the window, blank pictures, and the blending of opaque pictures shown at full
+// opacity.
 #include <string>
 
 #include "nodes/Sprite.h"
@@ -24,6 +25,7 @@ TEST_F(DrawSkip, SubtreesDrawnAtOpacityOneOrLessAreLeftOut) {
     };
     for (const Case& c : cases) {
         auto parent = addNode("parent");
+        parent->setPosition(100, 100);
         parent->setOpacity(c.parent);
         auto sprite = Sprite::createWithTexture(plainTexture(8, 8));
         sprite->setOpacity(c.child);
@@ -62,6 +64,41 @@ TEST_F(DrawSkip, OpaquePicturesAtFullOpacityAreDrawnWithoutBlending) {
         renderer.record(*sprite);
         ASSERT_EQ(renderer.draws.size(), 1u) << c.what;
         EXPECT_EQ(renderer.draws[0].blend, c.drawn) << c.what;
+        sprite->removeFromParent();
+    }
+}
+
+TEST_F(DrawSkip, SpritesWhollyOutsideTheWindowOrBlankAreLeftOut) {
+    // The recording renderer's window is 768 x 1024.
+    struct Case {
+        const char* what;
+        Vec2 at;
+        float rotation;
+        bool blank;
+        BlendMode blend;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"inside", {100, 100}, 0, false, BlendMode::Alpha, true},
+        {"half over the left edge", {0, 100}, 0, false, BlendMode::Alpha, true},
+        {"left of the window", {-5, 100}, 0, false, BlendMode::Alpha, false},
+        {"above the window", {100, 1030}, 0, false, BlendMode::Alpha, false},
+        {"right of it, a corner turned in", {773, 100}, 45, false, BlendMode::Alpha, true},
+        {"right of it, square", {773, 100}, 0, false, BlendMode::Alpha, false},
+        {"blank", {100, 100}, 0, true, BlendMode::Alpha, false},
+        {"blank, added", {100, 100}, 0, true, BlendMode::Additive, false},
+        {"blank, replacing what is below", {100, 100}, 0, true, BlendMode::None, true},
+    };
+    for (const Case& c : cases) {
+        // 8 x 8 pixels around its centre.
+        auto sprite =
+            Sprite::createWithTexture(plainTexture(8, 8, {255, 255, 255, uint8_t(c.blank ? 0 : 255)}));
+        sprite->setPosition(c.at);
+        sprite->setRotation(c.rotation);
+        sprite->setBlendMode(c.blend);
+        scene->addChild(sprite);
+        renderer.record(*sprite);
+        EXPECT_EQ(renderer.draws.size(), c.drawn ? 1u : 0u) << c.what;
         sprite->removeFromParent();
     }
 }

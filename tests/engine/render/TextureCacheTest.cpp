@@ -43,6 +43,7 @@ TEST_F(TextureCacheTest, LoadsOnceSizedButNotDecoded) {
     ASSERT_NE(a->pixels(), nullptr);
     EXPECT_EQ(a->pixels()->pixel(3, 1), (eng::Color4B{255, 0, 0, 255}));
     EXPECT_TRUE(a->isOpaque());
+    EXPECT_FALSE(a->isBlank());
     auto sprite = eng::Sprite::create(file("b.png"));
     EXPECT_EQ(sprite->getContentSize(), eng::Size(4, 2));
     EXPECT_EQ(sprite->getPictureName(), file("b.png"));
