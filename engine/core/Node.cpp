@@ -163,8 +163,13 @@ Color3B Node::getDisplayedColor() const {
 }
 
 Affine Node::nodeToParentTransform() const {
-    float rad = rotation_ * std::numbers::pi_v<float> / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most nodes are not turned: no need for the sine and cosine of 0 every frame.
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) {
+        const float rad = rotation_ * std::numbers::pi_v<float> / 180.0f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
     Affine t;
@@ -293,7 +298,8 @@ void Node::visit(Renderer& renderer, const DrawState& parent) {
     // A drawn opacity of 1 (of 255) or less is the game's "hidden but still touchable" state:
     // nothing of the node or its subtree (whose opacity can only be lower) can be seen, so none
     // of it is drawn. Touch handling never looks at drawing, so hit tests are unchanged.
-    if (std::lround(s.opacity * 255.0f) <= kMaxUnseenOpacity) return;
+    // (Rounded to the nearest level: below 1.5 rounds to 1 or less.)
+    if (s.opacity * 255.0f < kMaxUnseenOpacity + 0.5f) return;
     visitChildren(renderer, s);
 }
 

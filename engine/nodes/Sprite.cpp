@@ -47,7 +47,7 @@ void Sprite::draw(Renderer& renderer, const DrawState& state) {
     if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return;
     const float w = textureRect_.size.width, h = textureRect_.size.height;
     if (w <= 0 || h <= 0) return;
-    const auto alpha = static_cast<uint8_t>(std::lround(std::clamp(state.opacity, 0.0f, 1.0f) * 255.0f));
+    const auto alpha = static_cast<uint8_t>(std::clamp(state.opacity, 0.0f, 1.0f) * 255.0f + 0.5f);
     if (alpha == 0 && blend_ != BlendMode::None) return;
 
     // A blank picture blended over what is below changes nothing (only replacing draws it).

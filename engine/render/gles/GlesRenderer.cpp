@@ -34,12 +34,11 @@ const char* const kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_uv;
-uniform vec4 u_transform;     // drawing coordinates to clip space: scale xy, offset zw
-uniform float u_premultiply;  // 1: the texture holds premultiplied colour, so must the tint
+uniform vec4 u_transform;  // drawing coordinates to clip space: scale xy, offset zw
 varying vec4 v_color;
 varying vec2 v_uv;
 void main() {
-    v_color = vec4(a_color.rgb * mix(1.0, a_color.a, u_premultiply), a_color.a);
+    v_color = a_color;
     v_uv = a_uv;
     gl_Position = vec4(a_position * u_transform.xy + u_transform.zw, 0.0, 1.0);
 }
@@ -66,6 +65,12 @@ Rect intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
     float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Vertex colours are straight; a texture of premultiplied colour needs the tint premultiplied too.
+Color4B premultiplied(Color4B c) {
+    auto times = [a = c.a](uint8_t v) { return static_cast<uint8_t>((v * a + 127) / 255); };
+    return {times(c.r), times(c.g), times(c.b), c.a};
 }
 
 // Quads handed over as triangles (particles) index each group of four vertices the same way.
@@ -139,7 +144,6 @@ bool GlesRenderer::setUp(std::string& why) {
     }
     gl_.UseProgram(program_);
     transformUniform_ = gl_.GetUniformLocation(program_, "u_transform");
-    premultiplyUniform_ = gl_.GetUniformLocation(program_, "u_premultiply");
     gl_.Uniform1i(gl_.GetUniformLocation(program_, "u_texture"), 0);
 
     std::vector<uint16_t> quadIndices(static_cast<size_t>(kMaxQuads) * 6);
@@ -452,6 +456,7 @@ void GlesRenderer::drawQuad(const Texture* texture, const Vec2 corners[4], const
     const size_t base = vertices_.size();
     vertices_.resize(base + 4);
     Vertex* out = vertices_.data() + base;
+    if (blend == BlendMode::Premultiplied) color = premultiplied(color);
     for (int i = 0; i < 4; ++i) out[i] = {corners[i], color, uvs[i]};
     if (ownIndices_)
         for (int i : kQuadIndices) indices_.push_back(static_cast<uint16_t>(base + i));
@@ -478,6 +483,9 @@ void GlesRenderer::drawTriangles(const Texture* texture, const Vertex* vertices,
                 indices_.push_back(static_cast<uint16_t>(q * 4 + static_cast<size_t>(i)));
     }
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
+    if (blend == BlendMode::Premultiplied)
+        for (auto it = vertices_.end() - vertexCount; it != vertices_.end(); ++it)
+            it->color = premultiplied(it->color);
     if (ownIndices_)
         for (int i = 0; i < indexCount; ++i) indices_.push_back(static_cast<uint16_t>(base + indices[i]));
 }
@@ -485,7 +493,6 @@ void GlesRenderer::drawTriangles(const Texture* texture, const Vertex* vertices,
 void GlesRenderer::flush() {
     if (vertices_.empty()) return;
     applyBlend(batchBlend_);
-    gl_.Uniform1f(premultiplyUniform_, batchBlend_ == BlendMode::Premultiplied ? 1.0f : 0.0f);
     gl_.BindTexture(GL_TEXTURE_2D, batchGlTexture_);
     // Handing the whole buffer over each time lets the driver give us fresh memory instead of
     // waiting for the GPU to finish with the last batch.

@@ -75,7 +75,7 @@ private:
     gl::Functions gl_;
     bool vsync_ = false;
     GLuint program_ = 0, vertexBuffer_ = 0, quadIndexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
-    GLint transformUniform_ = -1, premultiplyUniform_ = -1;
+    GLint transformUniform_ = -1;
     GLint windowFramebuffer_ = 0;
     std::vector<TargetState> targets_{TargetState{}};
     std::unordered_set<NativeTexture*> natives_;
