@@ -25,6 +25,18 @@ std::shared_ptr<Texture> Texture::fromFile(std::string name, int width, int heig
     return t;
 }
 
+std::shared_ptr<Texture> Texture::region(std::shared_ptr<Texture> atlas, int x, int y, int width, int height,
+                                         std::string name) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->name_ = std::move(name);
+    t->width_ = std::max(width, 0);
+    t->height_ = std::max(height, 0);
+    t->regionX_ = static_cast<float>(x);
+    t->regionY_ = static_cast<float>(y);
+    t->atlas_ = std::move(atlas);
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::renderTarget(int width, int height, std::string name) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
@@ -56,6 +68,18 @@ const Image* Texture::pixels() const {
 }
 
 const Image* Texture::uploadPixels() const {
+    if (!pixels_ && atlas_) {
+        // A region's own pixels are only ever asked for by callers: cut them out of the atlas.
+        const Image* all = atlas_->pixels();
+        if (!all) return nullptr;
+        Image part(width_, height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                part.setPixel(x, y,
+                              all->pixel(static_cast<int>(regionX_) + x, static_cast<int>(regionY_) + y));
+        holdPixels(std::make_shared<const Image>(std::move(part)));
+        return pixels_.get();
+    }
     if (pixels_ || !decode_ || undecodable_) return pixels_.get();
     auto image = decode_();
     if (image && (image->width() != width_ || image->height() != height_)) {

@@ -31,6 +31,10 @@ public:
     // A picture of a known size whose pixels `decode` gives when they are needed (nullopt,
     // having said why, when it cannot: the picture then draws as nothing).
     static std::shared_ptr<Texture> fromFile(std::string name, int width, int height, Decoder decode);
+    // A part of `atlas` (x, y from its top-left corner), the size of the part. Backends draw it
+    // from the atlas's GPU copy, so pictures of one atlas drawn one after another batch together.
+    static std::shared_ptr<Texture> region(std::shared_ptr<Texture> atlas, int x, int y, int width,
+                                           int height, std::string name);
     // A texture of this size that a render texture draws into; it starts fully transparent.
     static std::shared_ptr<Texture> renderTarget(int width, int height, std::string name = {});
     ~Texture();
@@ -57,7 +61,15 @@ public:
     // Whether the pixels are in memory now (a picture from a file drops them after upload).
     bool holdsPixels() const { return pixels_ != nullptr; }
 
-    // For backends. The pixels to make a GPU copy from (decoded if need be, not kept for
+    // For backends. The atlas a region is part of (null for any other texture), the texture to
+    // draw `t` from, and a texture coordinate of this picture mapped into that texture.
+    const Texture* atlas() const { return atlas_.get(); }
+    static const Texture* drawnFrom(const Texture* t) { return t && t->atlas_ ? t->atlas_.get() : t; }
+    Vec2 atlasUv(Vec2 uv) const {
+        return {(regionX_ + uv.x * static_cast<float>(width_)) / static_cast<float>(atlas_->width_),
+                (regionY_ + uv.y * static_cast<float>(height_)) / static_cast<float>(atlas_->height_)};
+    }
+    // The pixels to make a GPU copy from (decoded if need be, not kept for
     // longer than the upload).
     const Image* uploadPixels() const;
     // Pixels waiting to be uploaded (null once the GPU copy is current).
@@ -84,7 +96,9 @@ private:
     mutable bool opaque_ = false;
     mutable bool blank_ = false;
     mutable std::shared_ptr<const Image> pixels_;
-    Decoder decode_;  // set for pictures from files
+    Decoder decode_;                  // set for pictures from files
+    std::shared_ptr<Texture> atlas_;  // set for regions
+    float regionX_ = 0, regionY_ = 0;
     mutable bool keepPixels_ = true;
     mutable bool undecodable_ = false;
     uint64_t generation_ = 1;

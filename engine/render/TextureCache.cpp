@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+#include "core/Diagnostics.h"
 #include "files/FileUtils.h"
 #include "render/PngSize.h"
 
@@ -27,6 +32,42 @@ TexturePtr TextureCache::load(const std::string& fileName) {
     return image ? Texture::fromImage(std::move(*image), fileName) : nullptr;
 }
 
+const std::map<std::string, TextureCache::AtlasPlace, std::less<>>& TextureCache::atlasIndex() {
+    const auto file = FileUtils::instance().fullPathFor(kAtlasIndex);
+    if (file == atlasIndexFile_) return atlasIndex_;
+    atlasIndexFile_ = file;
+    atlasIndex_.clear();
+    if (file.empty()) return atlasIndex_;
+    try {
+        std::ifstream in(file);
+        const auto index = nlohmann::json::parse(in);
+        for (const auto& [name, place] : index.at("pictures").items())
+            atlasIndex_[name] = {place.at(0).get<std::string>(), place.at(1).get<int>(),
+                                 place.at(2).get<int>(), place.at(3).get<int>(), place.at(4).get<int>()};
+    } catch (const std::exception& e) {
+        // Without the index every picture still loads from its own file.
+        atlasIndex_.clear();
+        reportProblem(ProblemKind::BrokenFile, "atlas index " + file.string() + " is broken (" + e.what() +
+                                                   "); pictures are loaded one by one");
+    }
+    return atlasIndex_;
+}
+
+TexturePtr TextureCache::fromAtlas(const std::string& fileName) {
+    const auto& index = atlasIndex();
+    if (index.empty()) return nullptr;
+    // The index names pictures as the pack holds them; a name may have been found through a search path.
+    const auto path = FileUtils::instance().fullPathFor(fileName);
+    const auto root = FileUtils::instance().getAssetRoot();
+    if (path.empty() || root.empty()) return nullptr;
+    auto it = index.find(path.lexically_relative(root).generic_string());
+    if (it == index.end()) return nullptr;
+    const AtlasPlace place = it->second;
+    TexturePtr atlas = get(place.atlas);
+    if (!atlas) return nullptr;
+    return Texture::region(atlas, place.x, place.y, place.width, place.height, fileName);
+}
+
 TexturePtr TextureCache::get(std::string_view fileName) {
     if (auto it = entries_.find(fileName); it != entries_.end()) {
         it->second.lastAsked = ++clock_;
@@ -34,7 +75,8 @@ TexturePtr TextureCache::get(std::string_view fileName) {
     }
     // A miss is not remembered: a picture written later (a saved screenshot) must still load.
     std::string key(fileName);
-    auto texture = load(key);
+    auto texture = fromAtlas(key);
+    if (!texture) texture = load(key);
     if (texture) entries_[key] = {texture, true, ++clock_};
     return texture;
 }
@@ -69,6 +111,8 @@ void TextureCache::purgeUnused() {
 
 void TextureCache::clear() {
     entries_.clear();
+    atlasIndexFile_.clear();
+    atlasIndex_.clear();
 }
 
 }  // namespace eng

@@ -452,12 +452,14 @@ bool GlesRenderer::prepareBatch(const Texture* texture, BlendMode blend, int ver
 
 void GlesRenderer::drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,
                             BlendMode blend) {
-    if (!prepareBatch(texture, blend, 4)) return;
+    const Texture* drawn = Texture::drawnFrom(texture);
+    if (!prepareBatch(drawn, blend, 4)) return;
     const size_t base = vertices_.size();
     vertices_.resize(base + 4);
     Vertex* out = vertices_.data() + base;
     if (blend == BlendMode::Premultiplied) color = premultiplied(color);
-    for (int i = 0; i < 4; ++i) out[i] = {corners[i], color, uvs[i]};
+    for (int i = 0; i < 4; ++i)
+        out[i] = {corners[i], color, drawn == texture ? uvs[i] : texture->atlasUv(uvs[i])};
     if (ownIndices_)
         for (int i : kQuadIndices) indices_.push_back(static_cast<uint16_t>(base + i));
 }
@@ -471,7 +473,8 @@ void GlesRenderer::drawTriangles(const Texture* texture, const Vertex* vertices,
             return;
         }
     }
-    if (!prepareBatch(texture, blend, vertexCount)) return;
+    const Texture* drawn = Texture::drawnFrom(texture);
+    if (!prepareBatch(drawn, blend, vertexCount)) return;
     const auto base = static_cast<uint16_t>(vertices_.size());
     const bool quads = indexesQuads(indices, indexCount, vertexCount);
     if (!quads && !ownIndices_) {
@@ -483,9 +486,10 @@ void GlesRenderer::drawTriangles(const Texture* texture, const Vertex* vertices,
                 indices_.push_back(static_cast<uint16_t>(q * 4 + static_cast<size_t>(i)));
     }
     vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
-    if (blend == BlendMode::Premultiplied)
-        for (auto it = vertices_.end() - vertexCount; it != vertices_.end(); ++it)
-            it->color = premultiplied(it->color);
+    for (auto it = vertices_.end() - vertexCount; it != vertices_.end(); ++it) {
+        if (blend == BlendMode::Premultiplied) it->color = premultiplied(it->color);
+        if (drawn != texture) it->uv = texture->atlasUv(it->uv);
+    }
     if (ownIndices_)
         for (int i = 0; i < indexCount; ++i) indices_.push_back(static_cast<uint16_t>(base + indices[i]));
 }

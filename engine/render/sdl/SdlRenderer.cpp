@@ -225,9 +225,11 @@ SDL_BlendMode SdlRenderer::sdlBlend(BlendMode blend) const {
     return SDL_BLENDMODE_BLEND;
 }
 
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+void SdlRenderer::drawTriangles(const Texture* picture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendMode blend) {
     if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+    // A region of an atlas is drawn from the atlas, its texture coordinates mapped into it.
+    const Texture* texture = Texture::drawnFrom(picture);
     const Rect* clip = targets_.back().clips.empty() ? nullptr : &targets_.back().clips.back();
     if (clip && (clip->size.width <= 0 || clip->size.height <= 0)) return;
     SDL_Texture* native = nullptr;
@@ -264,7 +266,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
                         ? SDL_Color{premultiply(v.color.r, v.color.a), premultiply(v.color.g, v.color.a),
                                     premultiply(v.color.b, v.color.a), v.color.a}
                         : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        out.tex_coord = {v.uv.x, v.uv.y};
+        const Vec2 uv = texture == picture ? v.uv : picture->atlasUv(v.uv);
+        out.tex_coord = {uv.x, uv.y};
         batchVertices_.push_back(out);
     }
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);

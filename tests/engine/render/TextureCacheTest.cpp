@@ -5,6 +5,7 @@
 #include "EngineFixture.h"
 #include "RenderFixture.h"
 #include "core/Diagnostics.h"
+#include "files/FileUtils.h"
 #include "files/TempFolder.h"
 #include "nodes/Sprite.h"
 #include "render/TextureCache.h"
@@ -156,6 +157,67 @@ TEST_F(PictureMemoryTest, FilePicturesDropTheirPixelsOnceDrawnAndReloadAfterALos
         }
         display->renderer().forgetTextures();  // what a lost GPU context does
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A folder as the asset root, with an 8 x 4 atlas (red left half, green right half) and an index
+// naming its halves "common/red.png" and "green.png".
+class AtlasTest : public TextureCacheTest {
+protected:
+    void SetUp() override {
+        TextureCacheTest::SetUp();
+        eng::Image atlas(8, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 8; ++x) atlas.setPixel(x, y, x < 4 ? kRed : kGreen);
+        fs::create_directories(dir / "atlas");
+        atlas.savePng(dir / "atlas" / "scene-0.png");
+        // The pack keeps every picture's own file too.
+        fs::create_directories(dir / "common");
+        solidImage(4, 4, kRed).savePng(dir / "common" / "red.png");
+        solidImage(4, 4, kGreen).savePng(dir / "green.png");
+        writeIndex(R"({"pictures": {"common/red.png": ["atlas/scene-0.png", 0, 0, 4, 4],
+                                    "green.png": ["atlas/scene-0.png", 4, 0, 4, 4]}})");
+        auto& files = eng::FileUtils::instance();
+        files.setAssetRoot(dir);
+        files.addSearchPath("common");
+    }
+    void TearDown() override {
+        eng::FileUtils::instance().reset();
+        TextureCacheTest::TearDown();
+    }
+    void writeIndex(const std::string& text) { std::ofstream(dir / "atlas" / "index.json") << text; }
+
+    static constexpr eng::Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+};
+
+TEST_F(AtlasTest, PicturesInTheIndexAreRegionsOfTheirAtlasByTheirOwnNames) {
+    auto& cache = eng::TextureCache::instance();
+    auto red = cache.get("red.png");  // found through the search path, as a sprite asks for it
+    auto green = cache.get("green.png");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(red->name(), "red.png");
+    EXPECT_EQ(red->getContentSize(), eng::Size(4, 4));
+    ASSERT_NE(red->atlas(), nullptr);
+    EXPECT_EQ(red->atlas(), green->atlas());
+    EXPECT_EQ(red->atlasUv({1, 1}), eng::Vec2(0.5f, 1));
+    EXPECT_EQ(green->atlasUv({0, 0}), eng::Vec2(0.5f, 0));
+    ASSERT_NE(green->pixels(), nullptr);
+    EXPECT_EQ(green->pixels()->pixel(0, 0), kGreen);
+    EXPECT_EQ(green->pixels()->width(), 4);
+    EXPECT_EQ(eng::problemCount(), 0u);
+}
+
+TEST_F(AtlasTest, ABrokenIndexIsReportedAndPicturesLoadOneByOne) {
+    writeIndex(R"({"pictures": {"green.png": ["atlas/scene-0.png", 4]}})");
+    auto green = eng::TextureCache::instance().get("green.png");
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->atlas(), nullptr);
+    EXPECT_EQ(green->width(), 4);
+    EXPECT_EQ(eng::problemCount(eng::ProblemKind::BrokenFile), 1u);
 }
 
 }  // namespace

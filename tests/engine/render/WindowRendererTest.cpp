@@ -184,6 +184,26 @@ TEST_P(WindowRendererTest, QuadsAndTriangleListsShareABatch) {
         EXPECT_TRUE(colorNear(pixelAt(img, p.x, p.y), p.c, 0)) << "at " << p.x << ", " << p.y;
 }
 
+TEST_P(WindowRendererTest, RegionsOfOneAtlasDrawTheirOwnTexelsInOneCall) {
+    const Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
+    eng::Image halves(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) halves.setPixel(x, y, x < 4 ? red : green);
+    auto atlas = eng::Texture::fromImage(halves);
+    auto left = eng::Texture::region(atlas, 0, 0, 4, 4, "left");
+    auto right = eng::Texture::region(atlas, 4, 0, 4, 4, "right");
+    auto img = frame([&] {
+        quad({0, 0, 16, 16}, white, left.get());
+        quad({32, 0, 16, 16}, white, right.get());
+    });
+    EXPECT_EQ(r().drawCallsLastFrame(), 1);
+    // Away from the edge between the halves, where filtering mixes them.
+    EXPECT_TRUE(colorNear(pixelAt(img, 4, 8), red, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 8, 8), red, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 40, 8), green, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 44, 8), green, 0));
+}
+
 TEST_P(WindowRendererTest, BadTrianglesAreRefused) {
     eng::clearProblems();
     const eng::Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {}},
