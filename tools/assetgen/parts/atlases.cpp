@@ -5,15 +5,15 @@
 // draws a listed picture from its atlas, so a scene's pictures drawn one after another share a
 // draw call; every picture keeps its own file as well, so a name still names a picture.
 //
-// Left out: pictures larger than a quarter of an atlas side (backgrounds gain nothing), and
-// pictures fully opaque or fully transparent, which the engine draws without blending or not at
-// all when they stand alone. Each picture gets a 2-pixel gutter whose inner pixel repeats its
-// edge, so filtering at its border samples its own edge as it would standing alone.
+// Left out: pictures larger than an eighth of an atlas side (128 pixels): the many small ones
+// (mud, leaves, tools, buttons, page dots) are what switches textures most, while an atlas of
+// the large ones (a cat's parts in all three colours) costs memory for what a scene never
+// shows; and pictures fully opaque or fully transparent, which the engine draws without
+// blending or not at all when they stand alone. Each picture gets a 2-pixel gutter whose inner pixel repeats
+// its edge, so filtering at its border samples its own edge as it would standing alone.
 //
 // The part runs after every other ("~" sorts after any letter), on the pictures they wrote.
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,8 +28,8 @@
 namespace assetgen {
 namespace {
 
-constexpr int kAtlasSide = 2048;
-constexpr int kLargestPicture = kAtlasSide / 4;
+constexpr int kAtlasSide = 1024;
+constexpr int kLargestPicture = kAtlasSide / 8;
 constexpr int kGutter = 2;
 const std::vector<std::string> kScenelessFolders = {"atlas", "fonts", "particle", "sound"};
 
