@@ -20,6 +20,16 @@ uint32_t bigEndian(const uint8_t* p) {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
 
+// `head`: the first 24 bytes, `tail`: the last 12.
+std::optional<PngSize> check(const uint8_t* head, const uint8_t* tail) {
+    if (std::memcmp(head, kSignature.data(), kSignature.size()) != 0 || bigEndian(head + 8) != 13 ||
+        std::memcmp(head + 12, "IHDR", 4) != 0 || std::memcmp(tail, kEnd.data(), kEnd.size()) != 0)
+        return std::nullopt;
+    const uint32_t w = bigEndian(head + 16), h = bigEndian(head + 20);
+    if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) return std::nullopt;
+    return PngSize{static_cast<int>(w), static_cast<int>(h)};
+}
+
 }  // namespace
 
 std::optional<PngSize> readPngSize(const std::filesystem::path& path) {
@@ -33,12 +43,14 @@ std::optional<PngSize> readPngSize(const std::filesystem::path& path) {
     in.read(reinterpret_cast<char*>(head.data()), head.size());
     in.seekg(length - static_cast<std::streamoff>(tail.size()));
     in.read(reinterpret_cast<char*>(tail.data()), tail.size());
-    if (!in || std::memcmp(head.data(), kSignature.data(), kSignature.size()) != 0 ||
-        bigEndian(head.data() + 8) != 13 || std::memcmp(head.data() + 12, "IHDR", 4) != 0 || tail != kEnd)
-        return std::nullopt;
-    const uint32_t w = bigEndian(head.data() + 16), h = bigEndian(head.data() + 20);
-    if (w == 0 || h == 0 || w > kLargestSide || h > kLargestSide) return std::nullopt;
-    return PngSize{static_cast<int>(w), static_cast<int>(h)};
+    if (!in) return std::nullopt;
+    return check(head.data(), tail.data());
+}
+
+std::optional<PngSize> pngSizeOf(std::string_view bytes) {
+    if (bytes.size() < kHeadBytes + kEnd.size()) return std::nullopt;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    return check(data, data + bytes.size() - kEnd.size());
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 namespace eng {
 
@@ -12,7 +13,10 @@ struct PngSize {
     int width = 0, height = 0;
 };
 
-// Nullopt when the file cannot be read or does not look like a whole PNG.
+// Nullopt when the file cannot be read or does not look like a whole PNG. Reads only the first
+// and last bytes of a file on disk.
 std::optional<PngSize> readPngSize(const std::filesystem::path& path);
+// The same for a file's bytes (one inside an archive).
+std::optional<PngSize> pngSizeOf(std::string_view bytes);
 
 }  // namespace eng

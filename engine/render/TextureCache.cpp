@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
 #include "render/PngSize.h"
@@ -23,7 +21,14 @@ TexturePtr TextureCache::load(const std::string& fileName) {
     // An empty name would find the asset root itself.
     const auto path =
         fileName.empty() ? std::filesystem::path() : FileUtils::instance().fullPathFor(fileName);
-    if (auto size = path.empty() ? std::nullopt : readPngSize(path)) {
+    std::optional<PngSize> size;
+    if (!path.empty()) {
+        // On disk only the header and the end are read; inside an archive the whole file is.
+        size = readPngSize(path);
+        if (!size)
+            if (auto bytes = FileUtils::instance().readPath(path)) size = pngSizeOf(*bytes);
+    }
+    if (size) {
         return Texture::fromFile(fileName, size->width, size->height,
                                  [fileName] { return Image::loadAsset(fileName); });
     }
@@ -39,8 +44,9 @@ const std::map<std::string, TextureCache::AtlasPlace, std::less<>>& TextureCache
     atlasIndex_.clear();
     if (file.empty()) return atlasIndex_;
     try {
-        std::ifstream in(file);
-        const auto index = nlohmann::json::parse(in);
+        const auto bytes = FileUtils::instance().readPath(file);
+        if (!bytes) return atlasIndex_;
+        const auto index = nlohmann::json::parse(*bytes);
         for (const auto& [name, place] : index.at("pictures").items())
             atlasIndex_[name] = {place.at(0).get<std::string>(), place.at(1).get<int>(),
                                  place.at(2).get<int>(), place.at(3).get<int>(), place.at(4).get<int>()};
