@@ -58,9 +58,11 @@ int main(int argc, char** argv) {
         }
     }
     const double g = median(gameMs), b = median(bareMs);
-    std::printf("headless start-up to the first frame, %d interleaved pairs: velkcat %.0f ms, bare SDL offscreen GLES2 "
-                "program %.0f ms: %.2f x\n",
-                pairs, g, b, g / b);
+    std::printf(
+        "headless start-up to the first frame, %d interleaved pairs: velkcat %.0f ms, bare SDL offscreen "
+        "GLES2 "
+        "program %.0f ms: %.2f x\n",
+        pairs, g, b, g / b);
     std::string remove = std::string("rm -rf ") + folder;
     return std::system(remove.c_str()) == 0 ? 0 : 1;
 }
