@@ -1,5 +1,7 @@
 #include "BenchDisplay.h"
 
+#include "render/gles/GlesRenderer.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,9 +26,8 @@ eng::Display& display() {
 }
 
 void waitForGpu() {
-    SDL_Rect one{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(display().renderer().sdl(), &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+    // SDL's software renderer has finished when its calls return.
+    if (auto* gles = dynamic_cast<eng::GlesRenderer*>(&display().renderer())) gles->finish();
 }
 
 eng::Image discImage(int side) {

@@ -3,7 +3,7 @@
 // work and not only the queueing of it.
 #pragma once
 
-#include "render/sdl/Display.h"
+#include "display/Display.h"
 
 namespace bench {
 

@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "actions/Actions.h"
-#include "core/Director.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 
 namespace bench {
 namespace {

@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchDisplay.h"
-#include "core/Director.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 #include "nodes/Sprite.h"
 
 namespace bench {

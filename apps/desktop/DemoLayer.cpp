@@ -6,7 +6,7 @@
 
 #include "actions/Actions.h"
 #include "audio/Audio.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "files/FileUtils.h"
 #include "input/EventDispatcher.h"
 #include "nodes/ParticleSystem.h"

@@ -1,6 +1,6 @@
 #include "GameInput.h"
 
-#include "core/Director.h"
+#include "director/Director.h"
 
 namespace velkcat {
 namespace {

@@ -13,10 +13,10 @@
 #include "app/GameEntry.h"
 #include "audio/Audio.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "files/AssetArchive.h"
 #include "files/FileUtils.h"
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 #include "storage/Settings.h"
 
 namespace velkcat {

@@ -18,7 +18,7 @@
 #include "ScriptPlayer.h"
 #include "SessionRecorder.h"
 #include "SimulatedHost.h"
-#include "render/sdl/Display.h"
+#include "display/Display.h"
 
 namespace velkcat {
 

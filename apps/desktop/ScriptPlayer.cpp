@@ -7,7 +7,7 @@
 #include "NodePath.h"
 #include "OutputFile.h"
 #include "TreeDump.h"
-#include "core/Director.h"
+#include "director/Director.h"
 
 namespace velkcat {
 namespace {

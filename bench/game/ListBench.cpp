@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/RunInstance.h"
-#include "core/Director.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 #include "render/TextureCache.h"
 #include "views/VelkListView.h"
 

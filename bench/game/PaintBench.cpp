@@ -13,8 +13,8 @@
 
 #include "AllocationCount.h"
 #include "app/RunInstance.h"
-#include "core/Director.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 #include "files/FileUtils.h"
 #include "nodes/Sprite.h"
 #include "paint/VelkDrawManager.h"

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Math.h"
+
 namespace eng {
 
 class Node;
@@ -17,8 +19,7 @@ class Node;
 class Action : public std::enable_shared_from_this<Action> {
 public:
     static constexpr int kNoTag = -1;
-    // Time comparisons allow this much float error so that 12 frames of 1/60 s make 0.2 s.
-    static constexpr float kTimeEpsilon = 1e-5f;
+    static constexpr float kTimeEpsilon = eng::kTimeEpsilon;
 
     virtual ~Action() = default;
 
@@ -27,7 +28,10 @@ public:
     // Advances by dt; returns the unused part of dt once the action is done, else 0.
     float advance(float dt);
     // Marks the action done; it will not touch its target again.
-    void stop() { done_ = true; stopped_ = true; }
+    void stop() {
+        done_ = true;
+        stopped_ = true;
+    }
     bool isDone() const { return done_; }
     bool wasStopped() const { return stopped_; }
 

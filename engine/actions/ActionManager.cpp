@@ -7,7 +7,9 @@
 
 namespace eng {
 
-void ActionManager::registerNode(Node& node) { targets_.add(node, node.internals().inActionRegistry); }
+void ActionManager::registerNode(Node& node) {
+    targets_.add(node, node.internals().inActionRegistry);
+}
 
 void ActionManager::step(float dt, uint64_t frame) {
     targets_.forEach([dt, frame](Node& node) {

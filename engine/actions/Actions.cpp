@@ -168,7 +168,8 @@ private:
 
 class ScaleTo : public IntervalAction {
 public:
-    ScaleTo(float d, float sx, float sy, bool relative) : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
+    ScaleTo(float d, float sx, float sy, bool relative)
+        : IntervalAction(d), sx_(sx), sy_(sy), relative_(relative) {}
     void begin() override {
         fx_ = target_->getScaleX();
         fy_ = target_->getScaleY();
@@ -176,8 +177,10 @@ public:
         ty_ = relative_ ? fy_ * sy_ : sy_;
     }
     void update(float t) override {
-        if (t == 1.0f) target_->setScale(tx_, ty_);
-        else target_->setScale(fx_ + (tx_ - fx_) * t, fy_ + (ty_ - fy_) * t);
+        if (t == 1.0f)
+            target_->setScale(tx_, ty_);
+        else
+            target_->setScale(fx_ + (tx_ - fx_) * t, fy_ + (ty_ - fy_) * t);
     }
 
 private:
@@ -231,7 +234,8 @@ public:
             float v = static_cast<float>(a) + (static_cast<float>(b) - static_cast<float>(a)) * t;
             return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
         };
-        target_->setColor(t == 1.0f ? to_ : Color3B{mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
+        target_->setColor(t == 1.0f ? to_
+                                    : Color3B{mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
     }
 
 private:
@@ -240,7 +244,8 @@ private:
 
 class Ease : public IntervalAction {
 public:
-    Ease(IntervalPtr inner, float (*curve)(float)) : IntervalAction(inner->getDuration()), inner_(std::move(inner)), curve_(curve) {}
+    Ease(IntervalPtr inner, float (*curve)(float))
+        : IntervalAction(inner->getDuration()), inner_(std::move(inner)), curve_(curve) {}
     void begin() override { inner_->start(target_); }
     void update(float t) override { inner_->update(t >= 1 ? 1.0f : curve_(t)); }
 
@@ -250,7 +255,9 @@ private:
 };
 
 constexpr float kBackOvershoot = 1.70158f;
-float backIn(float t) { return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot); }
+float backIn(float t) {
+    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
+}
 float backOut(float t) {
     t -= 1;
     return t * t * ((kBackOvershoot + 1) * t + kBackOvershoot) + 1;
@@ -279,33 +286,83 @@ private:
 
 }  // namespace
 
-ActionPtr sequence(std::vector<ActionPtr> steps) { return std::make_shared<Sequence>(std::move(steps)); }
-ActionPtr spawn(std::vector<ActionPtr> parts) { return std::make_shared<Spawn>(std::move(parts)); }
-ActionPtr repeat(ActionPtr action, unsigned times) { return std::make_shared<Repeat>(std::move(action), times); }
-ActionPtr repeatForever(ActionPtr action) { return std::make_shared<Repeat>(std::move(action), Node::kForever); }
+ActionPtr sequence(std::vector<ActionPtr> steps) {
+    return std::make_shared<Sequence>(std::move(steps));
+}
+ActionPtr spawn(std::vector<ActionPtr> parts) {
+    return std::make_shared<Spawn>(std::move(parts));
+}
+ActionPtr repeat(ActionPtr action, unsigned times) {
+    return std::make_shared<Repeat>(std::move(action), times);
+}
+ActionPtr repeatForever(ActionPtr action) {
+    return std::make_shared<Repeat>(std::move(action), Node::kForever);
+}
 
-IntervalPtr delay(float s) { return std::make_shared<Delay>(s); }
-IntervalPtr moveTo(float s, Vec2 to) { return std::make_shared<MoveTo>(s, to, false); }
-IntervalPtr moveBy(float s, Vec2 d) { return std::make_shared<MoveTo>(s, d, true); }
-IntervalPtr jumpTo(float s, Vec2 to, float h, int n) { return std::make_shared<JumpTo>(s, to, h, n, false); }
-IntervalPtr jumpBy(float s, Vec2 d, float h, int n) { return std::make_shared<JumpTo>(s, d, h, n, true); }
-IntervalPtr scaleTo(float s, float scale) { return std::make_shared<ScaleTo>(s, scale, scale, false); }
-IntervalPtr scaleTo(float s, float sx, float sy) { return std::make_shared<ScaleTo>(s, sx, sy, false); }
-IntervalPtr scaleBy(float s, float f) { return std::make_shared<ScaleTo>(s, f, f, true); }
-IntervalPtr rotateTo(float s, float deg) { return std::make_shared<RotateTo>(s, deg, false); }
-IntervalPtr rotateBy(float s, float deg) { return std::make_shared<RotateTo>(s, deg, true); }
-IntervalPtr fadeIn(float s) { return std::make_shared<FadeTo>(s, 255); }
-IntervalPtr fadeOut(float s) { return std::make_shared<FadeTo>(s, 0); }
-IntervalPtr fadeTo(float s, uint8_t o) { return std::make_shared<FadeTo>(s, o); }
-IntervalPtr tintTo(float s, Color3B c) { return std::make_shared<TintTo>(s, c); }
-IntervalPtr easeBackIn(IntervalPtr inner) { return std::make_shared<Ease>(std::move(inner), backIn); }
-IntervalPtr easeBackOut(IntervalPtr inner) { return std::make_shared<Ease>(std::move(inner), backOut); }
+IntervalPtr delay(float s) {
+    return std::make_shared<Delay>(s);
+}
+IntervalPtr moveTo(float s, Vec2 to) {
+    return std::make_shared<MoveTo>(s, to, false);
+}
+IntervalPtr moveBy(float s, Vec2 d) {
+    return std::make_shared<MoveTo>(s, d, true);
+}
+IntervalPtr jumpTo(float s, Vec2 to, float h, int n) {
+    return std::make_shared<JumpTo>(s, to, h, n, false);
+}
+IntervalPtr jumpBy(float s, Vec2 d, float h, int n) {
+    return std::make_shared<JumpTo>(s, d, h, n, true);
+}
+IntervalPtr scaleTo(float s, float scale) {
+    return std::make_shared<ScaleTo>(s, scale, scale, false);
+}
+IntervalPtr scaleTo(float s, float sx, float sy) {
+    return std::make_shared<ScaleTo>(s, sx, sy, false);
+}
+IntervalPtr scaleBy(float s, float f) {
+    return std::make_shared<ScaleTo>(s, f, f, true);
+}
+IntervalPtr rotateTo(float s, float deg) {
+    return std::make_shared<RotateTo>(s, deg, false);
+}
+IntervalPtr rotateBy(float s, float deg) {
+    return std::make_shared<RotateTo>(s, deg, true);
+}
+IntervalPtr fadeIn(float s) {
+    return std::make_shared<FadeTo>(s, 255);
+}
+IntervalPtr fadeOut(float s) {
+    return std::make_shared<FadeTo>(s, 0);
+}
+IntervalPtr fadeTo(float s, uint8_t o) {
+    return std::make_shared<FadeTo>(s, o);
+}
+IntervalPtr tintTo(float s, Color3B c) {
+    return std::make_shared<TintTo>(s, c);
+}
+IntervalPtr easeBackIn(IntervalPtr inner) {
+    return std::make_shared<Ease>(std::move(inner), backIn);
+}
+IntervalPtr easeBackOut(IntervalPtr inner) {
+    return std::make_shared<Ease>(std::move(inner), backOut);
+}
 
-ActionPtr call(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }
-ActionPtr show() { return std::make_shared<Instant>([](Node& n) { n.setVisible(true); }); }
-ActionPtr hide() { return std::make_shared<Instant>([](Node& n) { n.setVisible(false); }); }
-ActionPtr toggleVisibility() { return std::make_shared<Instant>([](Node& n) { n.setVisible(!n.isVisible()); }); }
-ActionPtr place(Vec2 at) { return std::make_shared<Instant>([at](Node& n) { n.setPosition(at); }); }
+ActionPtr call(std::function<void()> fn) {
+    return std::make_shared<CallFunc>(std::move(fn));
+}
+ActionPtr show() {
+    return std::make_shared<Instant>([](Node& n) { n.setVisible(true); });
+}
+ActionPtr hide() {
+    return std::make_shared<Instant>([](Node& n) { n.setVisible(false); });
+}
+ActionPtr toggleVisibility() {
+    return std::make_shared<Instant>([](Node& n) { n.setVisible(!n.isVisible()); });
+}
+ActionPtr place(Vec2 at) {
+    return std::make_shared<Instant>([at](Node& n) { n.setPosition(at); });
+}
 ActionPtr removeSelf(bool cleanup) {
     return std::make_shared<Instant>([cleanup](Node& n) { n.removeFromParent(cleanup); });
 }

@@ -16,9 +16,13 @@ namespace eng::act {
 ActionPtr sequence(std::vector<ActionPtr> steps);
 ActionPtr spawn(std::vector<ActionPtr> parts);
 template <class... A>
-ActionPtr sequence(ActionPtr first, A... rest) { return sequence(std::vector<ActionPtr>{first, rest...}); }
+ActionPtr sequence(ActionPtr first, A... rest) {
+    return sequence(std::vector<ActionPtr>{first, rest...});
+}
 template <class... A>
-ActionPtr spawn(ActionPtr first, A... rest) { return spawn(std::vector<ActionPtr>{first, rest...}); }
+ActionPtr spawn(ActionPtr first, A... rest) {
+    return spawn(std::vector<ActionPtr>{first, rest...});
+}
 
 // Runs `action` `times` times in a row.
 ActionPtr repeat(ActionPtr action, unsigned times);

@@ -19,10 +19,14 @@ Reports& reports() {
 
 const char* kindWord(ProblemKind k) {
     switch (k) {
-        case ProblemKind::MissingFile: return "missing file";
-        case ProblemKind::MissingNode: return "missing node";
-        case ProblemKind::BrokenFile: return "broken file";
-        case ProblemKind::Other: break;
+        case ProblemKind::MissingFile:
+            return "missing file";
+        case ProblemKind::MissingNode:
+            return "missing node";
+        case ProblemKind::BrokenFile:
+            return "broken file";
+        case ProblemKind::Other:
+            break;
     }
     return "problem";
 }
@@ -43,15 +47,21 @@ size_t problemCount(ProblemKind kind) {
     return n;
 }
 
-size_t problemCount() { return reports().seen.size(); }
+size_t problemCount() {
+    return reports().seen.size();
+}
 
-std::vector<std::string> problemMessages() { return reports().messages; }
+std::vector<std::string> problemMessages() {
+    return reports().messages;
+}
 
 void clearProblems() {
     reports().seen.clear();
     reports().messages.clear();
 }
 
-void logInfo(const std::string& message) { std::fprintf(stderr, "velk: %s\n", message.c_str()); }
+void logInfo(const std::string& message) {
+    std::fprintf(stderr, "velk: %s\n", message.c_str());
+}
 
 }  // namespace eng

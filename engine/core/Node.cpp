@@ -4,10 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "actions/Action.h"
-#include "core/Director.h"
 #include "core/NodeInternals.h"
-#include "render/Renderer.h"
+#include "core/Stage.h"
 
 namespace eng {
 namespace {
@@ -19,20 +17,27 @@ uint64_t nextArrival() {
 
 }  // namespace
 
-std::shared_ptr<Node> Node::create() { return std::make_shared<Node>(); }
+std::shared_ptr<Node> Node::create() {
+    return std::make_shared<Node>();
+}
 
 Node::Node() : internals_(std::make_unique<Internals>()) {}
 
 Node::~Node() {
     for (auto& c : children_) c->parent_ = nullptr;
-    if (internals_->listenerCount > 0) Director::instance().getEventDispatcher().removeListenersFor(this);
+    if (internals_->listenerCount > 0)
+        if (Stage* stage = Stage::current()) stage->listenerOwnerGone(this);
 }
 
 // ---- tree ----
 
-void Node::addChild(const NodePtr& child) { addChild(child, child ? child->z_ : 0); }
+void Node::addChild(const NodePtr& child) {
+    addChild(child, child ? child->z_ : 0);
+}
 
-void Node::addChild(const NodePtr& child, int z) { insertChild(child, z); }
+void Node::addChild(const NodePtr& child, int z) {
+    insertChild(child, z);
+}
 
 void Node::addChild(const NodePtr& child, int z, int tag) {
     if (!child) return;
@@ -86,11 +91,14 @@ void Node::detachChild(size_t index, bool cleanup) {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const NodePtr& c) { return c.get() == child; });
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const NodePtr& c) { return c.get() == child; });
     if (it != children_.end()) detachChild(static_cast<size_t>(it - children_.begin()), cleanup);
 }
 
-void Node::removeChild(const NodePtr& child, bool cleanup) { removeChild(child.get(), cleanup); }
+void Node::removeChild(const NodePtr& child, bool cleanup) {
+    removeChild(child.get(), cleanup);
+}
 
 void Node::removeChildByTag(int tag, bool cleanup) {
     if (auto c = getChildByTag(tag)) removeChild(c.get(), cleanup);
@@ -155,8 +163,13 @@ Color3B Node::getDisplayedColor() const {
 }
 
 Affine Node::nodeToParentTransform() const {
-    float rad = rotation_ * std::numbers::pi_v<float> / 180.0f;
-    float cs = std::cos(rad), sn = std::sin(rad);
+    // Most nodes are not turned: no need for the sine and cosine of 0 every frame.
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) {
+        const float rad = rotation_ * std::numbers::pi_v<float> / 180.0f;
+        cs = std::cos(rad);
+        sn = std::sin(rad);
+    }
     Vec2 ap{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
     Affine t;
@@ -207,52 +220,9 @@ void Node::cleanup() {
     for (auto& c : kids) c->cleanup();
 }
 
-// ---- actions ----
-
-ActionPtr Node::runAction(ActionPtr action) {
-    if (!action) return action;
-    auto& d = Director::instance();
-    action->startFrame = d.getFrameIndex();
-    action->start(this);
-    internals_->actions.push_back(action);
-    d.getActionManager().registerNode(*this);
-    return action;
-}
-
-void Node::stopAllActions() {
-    auto& list = internals_->actions;
-    for (auto& a : list) a->stop();
-    if (!internals_->steppingActions) list.clear();
-}
-
-void Node::stopAction(const ActionPtr& action) {
-    if (action) action->stop();
-    if (!internals_->steppingActions) std::erase(internals_->actions, action);
-}
-
-void Node::stopActionByTag(int tag) {
-    for (auto& a : internals_->actions)
-        if (a->getTag() == tag && !a->isDone()) {
-            stopAction(a);
-            return;
-        }
-}
-
-ActionPtr Node::getActionByTag(int tag) const {
-    for (auto& a : internals_->actions)
-        if (a->getTag() == tag && !a->isDone()) return a;
-    return nullptr;
-}
-
-size_t Node::getNumberOfRunningActions() const {
-    return static_cast<size_t>(std::count_if(internals_->actions.begin(), internals_->actions.end(),
-                                             [](const ActionPtr& a) { return !a->isDone(); }));
-}
-
 // ---- schedules ----
 
 void Node::schedule(const std::string& key, float interval, Callback cb, unsigned times, float delay) {
-    auto& d = Director::instance();
     for (auto& t : internals_->timers) {
         if (t.key == key && !t.dead) {
             t.interval = interval;
@@ -267,17 +237,20 @@ void Node::schedule(const std::string& key, float interval, Callback cb, unsigne
     t.remaining = times;
     t.delay = delay;
     t.delayPassed = delay <= 0;
-    t.startFrame = d.getFrameIndex();
+    Stage* stage = Stage::current();
+    t.startFrame = stage ? stage->frameIndex() : 0;
     t.callback = std::move(cb);
     internals_->timers.push_back(std::move(t));
-    d.getScheduler().registerNode(*this);
+    if (stage) stage->timersAdded(*this);
 }
 
 void Node::scheduleOnce(const std::string& key, float delay, Callback cb) {
     schedule(key, 0, std::move(cb), 1, delay);
 }
 
-void Node::scheduleUpdate(Callback cb) { schedule("update", 0, std::move(cb)); }
+void Node::scheduleUpdate(Callback cb) {
+    schedule("update", 0, std::move(cb));
+}
 
 void Node::unschedule(const std::string& key) {
     for (auto& t : internals_->timers)
@@ -295,8 +268,12 @@ bool Node::isScheduled(const std::string& key) const {
                        [&](const Timer& t) { return t.key == key && !t.dead; });
 }
 
-void Node::pause() { paused_ = true; }
-void Node::resume() { paused_ = false; }
+void Node::pause() {
+    paused_ = true;
+}
+void Node::resume() {
+    paused_ = false;
+}
 
 // ---- drawing ----
 
@@ -304,7 +281,8 @@ DrawState Node::drawStateFromParent(const DrawState& parent) const {
     DrawState s;
     s.transform = parent.transform * nodeToParentTransform();
     s.opacity = parent.opacity * static_cast<float>(opacity_) / 255.0f;
-    s.color = {static_cast<uint8_t>(parent.color.r * color_.r / 255), static_cast<uint8_t>(parent.color.g * color_.g / 255),
+    s.color = {static_cast<uint8_t>(parent.color.r * color_.r / 255),
+               static_cast<uint8_t>(parent.color.g * color_.g / 255),
                static_cast<uint8_t>(parent.color.b * color_.b / 255)};
     return s;
 }
@@ -317,6 +295,11 @@ DrawState Node::worldDrawState() const {
 void Node::visit(Renderer& renderer, const DrawState& parent) {
     if (!visible_) return;
     DrawState s = drawStateFromParent(parent);
+    // A drawn opacity of 1 (of 255) or less is the game's "hidden but still touchable" state:
+    // nothing of the node or its subtree (whose opacity can only be lower) can be seen, so none
+    // of it is drawn. Touch handling never looks at drawing, so hit tests are unchanged.
+    // (Rounded to the nearest level: below 1.5 rounds to 1 or less.)
+    if (s.opacity * 255.0f < kMaxUnseenOpacity + 0.5f) return;
     visitChildren(renderer, s);
 }
 

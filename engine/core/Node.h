@@ -24,8 +24,8 @@ using ActionPtr = std::shared_ptr<Action>;
 
 // What the parent chain hands a child while drawing.
 struct DrawState {
-    Affine transform;              // node space -> window space
-    float opacity = 1.0f;          // cascaded, 0..1
+    Affine transform;                  // node space -> window space
+    float opacity = 1.0f;              // cascaded, 0..1
     Color3B color = Color3B::white();  // cascaded (multiplied) colour
 };
 
@@ -33,6 +33,8 @@ class Node : public std::enable_shared_from_this<Node> {
 public:
     static constexpr int kNoTag = -1;
     static constexpr unsigned kForever = std::numeric_limits<unsigned>::max();
+    // Drawn opacities (0..255, cascaded) up to this one are not drawn at all.
+    static constexpr int kMaxUnseenOpacity = 1;
 
     static std::shared_ptr<Node> create();
     Node();
@@ -92,7 +94,10 @@ public:
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     // Degrees, positive turns clockwise on screen.

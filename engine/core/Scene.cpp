@@ -1,11 +1,15 @@
 #include "core/Scene.h"
 
-#include "core/Director.h"
+#include "core/Stage.h"
 
 namespace eng {
 
-std::shared_ptr<Scene> Scene::create() { return std::make_shared<Scene>(); }
+std::shared_ptr<Scene> Scene::create() {
+    return std::make_shared<Scene>();
+}
 
-Scene::Scene() { setContentSize(Director::instance().getWindowSize()); }
+Scene::Scene() {
+    if (Stage* stage = Stage::current()) setContentSize(stage->windowSize());
+}
 
 }  // namespace eng

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "actions/Action.h"
 #include "core/NodeInternals.h"
 
 namespace eng {
 
-void Scheduler::registerNode(Node& node) { targets_.add(node, node.internals().inTimerRegistry); }
+void Scheduler::registerNode(Node& node) {
+    targets_.add(node, node.internals().inTimerRegistry);
+}
 
 void Scheduler::step(float dt, uint64_t frame) {
     targets_.forEach([dt, frame](Node& node) {
@@ -20,9 +21,9 @@ void Scheduler::step(float dt, uint64_t frame) {
             if (t.dead || t.startFrame >= frame) continue;
             t.elapsed += dt;
             if (!t.delayPassed) {
-                if (t.elapsed + Action::kTimeEpsilon < t.delay) continue;
+                if (t.elapsed + kTimeEpsilon < t.delay) continue;
                 t.delayPassed = true;
-            } else if (t.elapsed + Action::kTimeEpsilon < t.interval) {
+            } else if (t.elapsed + kTimeEpsilon < t.interval) {
                 continue;
             }
             float since = t.elapsed;

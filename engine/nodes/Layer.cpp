@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/Director.h"
+#include "director/Director.h"
 #include "render/Renderer.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #include "nodes/Menu.h"
 
-#include "core/Director.h"
+#include "director/Director.h"
 
 namespace eng {
 namespace {

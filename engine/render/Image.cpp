@@ -97,6 +97,16 @@ bool Image::savePng(const std::filesystem::path& path) const {
     return true;
 }
 
+Image::AlphaRange Image::alphaRange() const {
+    if (empty()) return {};
+    AlphaRange range{255, 0};
+    for (size_t i = 3; i < pixels_.size(); i += 4) {
+        range.lowest = std::min(range.lowest, pixels_[i]);
+        range.highest = std::max(range.highest, pixels_[i]);
+    }
+    return range;
+}
+
 Color4B Image::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     const uint8_t* p =

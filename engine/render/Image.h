@@ -31,6 +31,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
+    // The lowest and highest alpha of any pixel ({0, 0} for an empty image).
+    struct AlphaRange {
+        uint8_t lowest = 0, highest = 0;
+    };
+    AlphaRange alphaRange() const;
     uint8_t* data() { return pixels_.data(); }
     const uint8_t* data() const { return pixels_.data(); }
     size_t byteSize() const { return pixels_.size(); }

@@ -1,6 +1,7 @@
 // What the rest of the engine sees of drawing: textured or plain triangles in window
-// coordinates (y up), a blend mode, and a clip stack. Backends (SDL_Renderer today) turn this
-// into real draw calls and batch consecutive triangles that share a texture and blend mode.
+// coordinates (y up), a blend mode, and a clip stack. Backends (our GLES2 one, SDL_Renderer as
+// the fallback) turn this into real draw calls and batch consecutive triangles that share a texture and blend
+// mode.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace eng {
 
 class Texture;
 
-// Laid out like SDL_Vertex so a backend can hand arrays straight to SDL_RenderGeometry.
+// Laid out like SDL_Vertex, and as the GLES2 backend's vertex buffer holds them.
 struct Vertex {
     Vec2 position;
     Color4B color;
@@ -56,9 +57,10 @@ public:
     // alpha; nullopt when this renderer cannot read them.
     virtual std::optional<Image> readPixels() { return std::nullopt; }
 
-    // A quad from four corners (bottom-left, bottom-right, top-right, top-left) and their uv.
-    void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,
-                  BlendMode blend);
+    // A quad from four corners (bottom-left, bottom-right, top-right, top-left) and their uv;
+    // two triangles unless the backend has a quicker way.
+    virtual void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,
+                          BlendMode blend);
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "render/Texture.h"
 
+#include "core/Diagnostics.h"
+
 namespace eng {
 
 std::shared_ptr<Texture> Texture::fromImage(const Image& image, std::string name) {
@@ -10,6 +12,28 @@ std::shared_ptr<Texture> Texture::fromImage(Image&& image, std::string name) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
     t->setPixels(std::make_shared<const Image>(std::move(image)));
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(std::string name, int width, int height, Decoder decode) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->name_ = std::move(name);
+    t->width_ = std::max(width, 0);
+    t->height_ = std::max(height, 0);
+    t->decode_ = std::move(decode);
+    t->keepPixels_ = false;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::region(std::shared_ptr<Texture> atlas, int x, int y, int width, int height,
+                                         std::string name) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->name_ = std::move(name);
+    t->width_ = std::max(width, 0);
+    t->height_ = std::max(height, 0);
+    t->regionX_ = static_cast<float>(x);
+    t->regionY_ = static_cast<float>(y);
+    t->atlas_ = std::move(atlas);
     return t;
 }
 
@@ -31,14 +55,62 @@ void Texture::update(const Image& image) {
 }
 
 void Texture::update(Image&& image) {
+    decode_ = nullptr;
+    keepPixels_ = true;
+    undecodable_ = false;
     setPixels(std::make_shared<const Image>(std::move(image)));
     ++generation_;
 }
 
+const Image* Texture::pixels() const {
+    keepPixels_ = true;
+    return uploadPixels();
+}
+
+const Image* Texture::uploadPixels() const {
+    if (!pixels_ && atlas_) {
+        // A region's own pixels are only ever asked for by callers: cut them out of the atlas.
+        const Image* all = atlas_->pixels();
+        if (!all) return nullptr;
+        Image part(width_, height_);
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                part.setPixel(x, y,
+                              all->pixel(static_cast<int>(regionX_) + x, static_cast<int>(regionY_) + y));
+        holdPixels(std::make_shared<const Image>(std::move(part)));
+        return pixels_.get();
+    }
+    if (pixels_ || !decode_ || undecodable_) return pixels_.get();
+    auto image = decode_();
+    if (image && (image->width() != width_ || image->height() != height_)) {
+        // Sprites were laid out with the size read at load: shown as nothing, not stretched.
+        reportProblem(ProblemKind::BrokenFile, "picture " + name_ + " changed size since it was loaded");
+        image.reset();
+    }
+    if (!image) {
+        undecodable_ = true;
+        return nullptr;
+    }
+    holdPixels(std::make_shared<const Image>(std::move(*image)));
+    return pixels_.get();
+}
+
 void Texture::setPixels(std::shared_ptr<const Image> pixels) {
+    width_ = pixels->width();
+    height_ = pixels->height();
+    holdPixels(std::move(pixels));
+}
+
+void Texture::holdPixels(std::shared_ptr<const Image> pixels) const {
     pixels_ = std::move(pixels);
-    width_ = pixels_->width();
-    height_ = pixels_->height();
+    const auto alpha = pixels_->alphaRange();
+    opaque_ = !pixels_->empty() && alpha.lowest == 255;
+    blank_ = !pixels_->empty() && alpha.highest == 0;
+}
+
+void Texture::markUploaded() {
+    nativeGeneration = generation_;
+    if (decode_ && !keepPixels_) pixels_.reset();
 }
 
 void Texture::forgetNative() {

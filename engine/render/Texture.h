@@ -1,12 +1,20 @@
-// A picture ready to draw. It knows its size and name from the start and keeps its pixels; the
-// renderer makes its GPU copy on first use, so textures (and the sprites that show them) work
-// with or without a renderer, which is what logic tests rely on, and a renderer that goes away
-// (a closed window, a lost GPU context) leaves textures that the next one simply uploads again.
-// update() replaces the pixels and the next draw uses the new ones.
+// A picture ready to draw. It knows its size and name from the start; the renderer makes its
+// GPU copy on first use, so textures (and the sprites that show them) work with or without a
+// renderer, which is what logic tests rely on, and a renderer that goes away (a closed window,
+// a lost GPU context) leaves textures that the next one simply uploads again.
+//
+// Pictures made in code (paint canvases, render-texture snapshots) keep their pixels. Pictures
+// from files hold only their size until their pixels are first needed (the first draw, or a
+// caller asking for them); once the GPU has its copy the pixels are dropped again, unless a
+// caller asked for them, and decoded from the file anew if the GPU copy is lost.
+// update() replaces the pixels (for good: the picture is then one made in code) and the next
+// draw uses the new ones.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/Math.h"
@@ -16,8 +24,17 @@ namespace eng {
 
 class Texture {
 public:
+    using Decoder = std::function<std::optional<Image>()>;
+
     static std::shared_ptr<Texture> fromImage(const Image& image, std::string name = {});
     static std::shared_ptr<Texture> fromImage(Image&& image, std::string name = {});
+    // A picture of a known size whose pixels `decode` gives when they are needed (nullopt,
+    // having said why, when it cannot: the picture then draws as nothing).
+    static std::shared_ptr<Texture> fromFile(std::string name, int width, int height, Decoder decode);
+    // A part of `atlas` (x, y from its top-left corner), the size of the part. Backends draw it
+    // from the atlas's GPU copy, so pictures of one atlas drawn one after another batch together.
+    static std::shared_ptr<Texture> region(std::shared_ptr<Texture> atlas, int x, int y, int width,
+                                           int height, std::string name);
     // A texture of this size that a render texture draws into; it starts fully transparent.
     static std::shared_ptr<Texture> renderTarget(int width, int height, std::string name = {});
     ~Texture();
@@ -29,32 +46,61 @@ public:
     Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     const std::string& name() const { return name_; }
     bool isRenderTarget() const { return renderTarget_; }
+    // Every pixel fully opaque: drawn at full opacity, the picture needs no blending. Known
+    // once the pixels have been decoded.
+    bool isOpaque() const { return opaque_; }
+    // Every pixel fully transparent (a touch area's picture): blended, it changes nothing.
+    // Known once the pixels have been decoded.
+    bool isBlank() const { return blank_; }
 
     void update(const Image& image);
     void update(Image&& image);
-    // The pixels the texture was made from (null for a render target nothing was uploaded into).
-    const Image* pixels() const { return pixels_.get(); }
-    // Pixels waiting to be uploaded (null once the GPU copy is current).
-    const Image* pendingPixels() const { return nativeGeneration == generation_ ? nullptr : pixels_.get(); }
+    // The picture's pixels, decoded now if need be and kept from then on; null for a render
+    // target nothing was uploaded into, or a picture file that cannot be decoded.
+    const Image* pixels() const;
+    // Whether the pixels are in memory now (a picture from a file drops them after upload).
+    bool holdsPixels() const { return pixels_ != nullptr; }
 
-    // Backend data: the renderer keeps its GPU copy here (the SDL backend's record of its
-    // SDL_Texture). releaseNative frees it when the texture dies.
+    // For backends. The atlas a region is part of (null for any other texture), the texture to
+    // draw `t` from, and a texture coordinate of this picture mapped into that texture.
+    const Texture* atlas() const { return atlas_.get(); }
+    static const Texture* drawnFrom(const Texture* t) { return t && t->atlas_ ? t->atlas_.get() : t; }
+    Vec2 atlasUv(Vec2 uv) const {
+        return {(regionX_ + uv.x * static_cast<float>(width_)) / static_cast<float>(atlas_->width_),
+                (regionY_ + uv.y * static_cast<float>(height_)) / static_cast<float>(atlas_->height_)};
+    }
+    // The pixels to make a GPU copy from (decoded if need be, not kept for
+    // longer than the upload).
+    const Image* uploadPixels() const;
+    // Pixels waiting to be uploaded (null once the GPU copy is current).
+    const Image* pendingPixels() const { return nativeGeneration == generation_ ? nullptr : uploadPixels(); }
+    // The renderer keeps its GPU copy here (the backend's record of it). releaseNative frees
+    // it when the texture dies.
     void* nativeHandle = nullptr;
     void (*releaseNative)(void*) = nullptr;
     uint64_t nativeGeneration = 0;  // the generation the GPU copy holds; 0: none yet
     uint64_t generation() const { return generation_; }
     // Called by the backend once it has uploaded the pending pixels.
-    void markUploaded() { nativeGeneration = generation_; }
+    void markUploaded();
     // Called by a backend that lost its copy: the next draw uploads the pixels again.
     void forgetNative();
 
 private:
     Texture() = default;
     void setPixels(std::shared_ptr<const Image> pixels);
+    void holdPixels(std::shared_ptr<const Image> pixels) const;
     int width_ = 0, height_ = 0;
     std::string name_;
     bool renderTarget_ = false;
-    std::shared_ptr<const Image> pixels_;
+    // Decoding on demand is not a change of the picture, hence mutable.
+    mutable bool opaque_ = false;
+    mutable bool blank_ = false;
+    mutable std::shared_ptr<const Image> pixels_;
+    Decoder decode_;                  // set for pictures from files
+    std::shared_ptr<Texture> atlas_;  // set for regions
+    float regionX_ = 0, regionY_ = 0;
+    mutable bool keepPixels_ = true;
+    mutable bool undecodable_ = false;
     uint64_t generation_ = 1;
 };
 

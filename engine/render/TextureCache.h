@@ -1,8 +1,17 @@
 // Textures by file name, loaded once through the search paths; the key is the name exactly as
-// asked. A scene switch purges the textures that nothing but the cache still holds (the cache
-// registers that purge with the director when it is first used).
+// asked. A picture file is sized at load and decoded when first drawn (see Texture). A scene
+// switch purges what nothing but the cache holds: pictures made in code at once, pictures from
+// files only beyond a budget, the least recently asked for first, so that going back and forth
+// between scenes does not decode the same files again and again.
+//
+// Pictures the asset pack put into atlases (listed in "atlas/index.json": pack name -> atlas
+// file and place) are regions of their atlas, still found by their own names, so that pictures
+// of one scene drawn one after another share a draw call.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,11 +32,34 @@ public:
     bool contains(std::string_view key) const;
     void purgeUnused();
     void clear();
-    size_t size() const { return textures_.size(); }
+    size_t size() const { return entries_.size(); }
+
+    // How many bytes of pictures (4 a pixel) nothing uses the purge may keep.
+    void setKeepBudget(size_t bytes) { keepBudget_ = bytes; }
+    static constexpr size_t kDefaultKeepBudget = 32u << 20;
+    static constexpr const char* kAtlasIndex = "atlas/index.json";
 
 private:
-    TextureCache();
-    std::map<std::string, TexturePtr, std::less<>> textures_;
+    struct Entry {
+        TexturePtr texture;
+        bool fromFile = false;
+        uint64_t lastAsked = 0;
+    };
+    struct AtlasPlace {
+        std::string atlas;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    TextureCache() = default;
+    static TexturePtr load(const std::string& fileName);
+    // The atlas index of the current asset root, read again when the root changes.
+    const std::map<std::string, AtlasPlace, std::less<>>& atlasIndex();
+    TexturePtr fromAtlas(const std::string& fileName);
+
+    std::map<std::string, Entry, std::less<>> entries_;
+    uint64_t clock_ = 0;
+    size_t keepBudget_ = kDefaultKeepBudget;
+    std::filesystem::path atlasIndexFile_;
+    std::map<std::string, AtlasPlace, std::less<>> atlasIndex_;
 };
 
 }  // namespace eng

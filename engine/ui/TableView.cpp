@@ -6,7 +6,7 @@
 
 #include "actions/Action.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "render/Renderer.h"
 
 namespace eng {

@@ -4,7 +4,7 @@
 #include "app/VelkData.h"
 #include "app/VelkMain.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "platform/VelkSDKManager.h"
 
 namespace velk {

@@ -1,7 +1,7 @@
 #include "app/ScreenFit.h"
 
-#include "core/Director.h"
 #include "core/Node.h"
+#include "director/Director.h"
 
 namespace velk::fit {
 

@@ -2,7 +2,7 @@
 
 #include "app/RunInstance.h"
 #include "app/VelkData.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "platform/VelkSDKManager.h"
 
 namespace velk {

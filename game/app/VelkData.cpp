@@ -2,7 +2,7 @@
 
 #include "app/RunInstance.h"
 #include "core/Node.h"
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 
 namespace velk {
 

@@ -9,7 +9,7 @@
 #include "app/VelkBgLayer.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "platform/VelkSDKManager.h"
 #include "platform/VelkSoundManager.h"
 #include "scenes/loading/LoadingView.h"

@@ -8,7 +8,7 @@
 #include "app/VelkMainLayer.h"
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "minigames/SelectGameView.h"
 #include "minigames/VelkCoinManager.h"

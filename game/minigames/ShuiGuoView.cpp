@@ -4,7 +4,7 @@
 
 #include "actions/Actions.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "minigames/JieShuiGuoView.h"
 #include "nodes/Sprite.h"
 #include "views/RandomDraw.h"

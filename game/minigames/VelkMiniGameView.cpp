@@ -4,7 +4,7 @@
 
 #include "actions/Actions.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGameResultView.h"

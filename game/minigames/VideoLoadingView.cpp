@@ -2,7 +2,7 @@
 
 #include "actions/Actions.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "nodes/Sprite.h"
 
 namespace velk {

@@ -7,8 +7,8 @@
 
 #include "app/RunInstance.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 #include "nodes/Sprite.h"
 
 namespace velk {

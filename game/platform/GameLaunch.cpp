@@ -6,7 +6,7 @@
 #include "app/GameEntry.h"
 #include "audio/Audio.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "files/FileUtils.h"
 #include "storage/Settings.h"
 

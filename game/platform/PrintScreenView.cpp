@@ -3,7 +3,7 @@
 #include "app/VelkData.h"
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "platform/VelkPrintScreenManager.h"

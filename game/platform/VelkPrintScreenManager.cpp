@@ -7,7 +7,7 @@
 #include "app/VelkBgLayer.h"
 #include "app/VelkMainLayer.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "host/Host.h"
 #include "views/VelkEffectLayer.h"
 

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 
 namespace velk {
 

@@ -4,7 +4,7 @@
 
 #include "actions/Actions.h"
 #include "app/ScreenFit.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 

@@ -2,9 +2,9 @@
 
 #include "app/ScreenFit.h"
 #include "app/VelkData.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 
 namespace velk {
 

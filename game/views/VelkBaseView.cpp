@@ -4,7 +4,7 @@
 #include "app/ScreenFit.h"
 #include "app/VelkBgLayer.h"
 #include "app/VelkReaderManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "nodes/Layer.h"
 #include "nodes/PictureAnimation.h"
 #include "nodes/Sprite.h"

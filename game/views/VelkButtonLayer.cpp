@@ -9,7 +9,7 @@
 #include "app/ScreenFit.h"
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "nodes/Sprite.h"
 #include "platform/VelkSDKManager.h"
 #include "platform/VelkSoundManager.h"

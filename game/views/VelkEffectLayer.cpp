@@ -5,7 +5,7 @@
 #include "actions/Actions.h"
 #include "app/RunInstance.h"
 #include "app/ScreenFit.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
 #include "platform/PrintScreenView.h"

@@ -6,14 +6,17 @@
 
 #include <ostream>
 
-#include "core/Director.h"
 #include "core/Node.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 
 namespace eng {
-inline std::ostream& operator<<(std::ostream& os, Vec2 v) { return os << "(" << v.x << ", " << v.y << ")"; }
+inline std::ostream& operator<<(std::ostream& os, Vec2 v) {
+    return os << "(" << v.x << ", " << v.y << ")";
+}
 inline std::ostream& operator<<(std::ostream& os, const Rect& r) {
-    return os << "[" << r.origin.x << ", " << r.origin.y << " " << r.size.width << "x" << r.size.height << "]";
+    return os << "[" << r.origin.x << ", " << r.origin.y << " " << r.size.width << "x" << r.size.height
+              << "]";
 }
 }  // namespace eng
 
@@ -44,9 +47,9 @@ protected:
     eng::ScenePtr scene;
 };
 
-#define EXPECT_VEC2_NEAR(a, b, eps)          \
-    do {                                     \
-        eng::Vec2 va_ = (a), vb_ = (b);      \
+#define EXPECT_VEC2_NEAR(a, b, eps)            \
+    do {                                       \
+        eng::Vec2 va_ = (a), vb_ = (b);        \
         EXPECT_NEAR(va_.x, vb_.x, eps) << va_; \
         EXPECT_NEAR(va_.y, vb_.y, eps) << va_; \
     } while (0)

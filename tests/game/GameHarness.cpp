@@ -9,10 +9,10 @@
 
 #include "app/GameEntry.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
+#include "display/Display.h"
 #include "nodes/Sprite.h"
 #include "platform/GameLaunch.h"
-#include "render/sdl/Display.h"
 #include "storage/Settings.h"
 
 namespace velk::test {

@@ -10,7 +10,7 @@
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 
 namespace velk::test {
 namespace {

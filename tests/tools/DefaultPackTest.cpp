@@ -11,8 +11,8 @@
 
 #include "ToolTestSupport.h"
 #include "catalogue/SpaCatalogue.h"
-#include "core/Director.h"
 #include "credits/Credits.h"
+#include "director/Director.h"
 #include "layout/LayoutLoader.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Label.h"

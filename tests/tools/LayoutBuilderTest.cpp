@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ToolTestSupport.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/Layout.h"
 #include "layout/LayoutLoader.h"
 #include "layout/Timeline.h"

@@ -66,6 +66,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_GetRendererInfo(renderer_, &info);
     driverName_ = info.name ? info.name : "";
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || driverName_ == "software";
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     updateMapping();
 }
 
@@ -131,6 +132,9 @@ SDL_Texture* SdlRenderer::ensureNative(Texture& t) {
 
 SDL_Texture* SdlRenderer::makeNative(Texture& t) {
     if (t.width() <= 0 || t.height() <= 0) return nullptr;
+    const Image* pixels = t.uploadPixels();
+    // A picture whose file cannot be decoded any more was reported there; it draws as nothing.
+    if (!pixels && !t.isRenderTarget()) return nullptr;
     const int access = t.isRenderTarget() ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
     SDL_Texture* st = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, access, t.width(), t.height());
     if (!st) {
@@ -149,7 +153,7 @@ SDL_Texture* SdlRenderer::makeNative(Texture& t) {
         SDL_SetRenderTarget(renderer_, previous);
         applyClip();
     }
-    if (const Image* pixels = t.pixels()) SDL_UpdateTexture(st, nullptr, pixels->data(), pixels->width() * 4);
+    if (pixels) SDL_UpdateTexture(st, nullptr, pixels->data(), pixels->width() * 4);
     auto* n = new NativeTexture{this, st, &t, t.width(), t.height()};
     natives_.insert(n);
     t.nativeHandle = n;
@@ -166,9 +170,7 @@ void SdlRenderer::updateMapping() {
     }
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    Size logical = logicalSize_.width > 0 && logicalSize_.height > 0
-                       ? logicalSize_
-                       : Size{static_cast<float>(w), static_cast<float>(h)};
+    Size logical = hasLogicalSize() ? logicalSize_ : Size{static_cast<float>(w), static_cast<float>(h)};
     sx_ = static_cast<float>(w) / logical.width;
     sy_ = static_cast<float>(h) / logical.height;
     flipHeight_ = logical.height;
@@ -176,7 +178,7 @@ void SdlRenderer::updateMapping() {
 
 Size SdlRenderer::outputSize() const {
     if (drawingIntoTexture()) return targets_.back().texture->getContentSize();
-    if (logicalSize_.width > 0 && logicalSize_.height > 0) return logicalSize_;
+    if (hasLogicalSize()) return logicalSize_;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
@@ -198,22 +200,13 @@ void SdlRenderer::beginFrame(Color4B clear) {
 
 void SdlRenderer::endFrame() {
     flush();
-    drawCallsLastFrame_ = drawCalls_;
-    if (captureNext_) {
-        captureNext_ = false;
-        captured_ = readPixels();
-    }
+    finishFrame(drawCalls_);
     if (presentOnEnd_) {
         SDL_RenderPresent(renderer_);
+        frameShown();
     } else {
         SDL_RenderFlush(renderer_);
     }
-}
-
-std::optional<Image> SdlRenderer::takeCapturedFrame() {
-    auto frame = std::move(captured_);
-    captured_.reset();
-    return frame;
 }
 
 SDL_BlendMode SdlRenderer::sdlBlend(BlendMode blend) const {
@@ -232,9 +225,11 @@ SDL_BlendMode SdlRenderer::sdlBlend(BlendMode blend) const {
     return SDL_BLENDMODE_BLEND;
 }
 
-void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+void SdlRenderer::drawTriangles(const Texture* picture, const Vertex* vertices, int vertexCount,
                                 const int* indices, int indexCount, BlendMode blend) {
     if (!vertices || !indices || vertexCount <= 0 || indexCount <= 0) return;
+    // A region of an atlas is drawn from the atlas, its texture coordinates mapped into it.
+    const Texture* texture = Texture::drawnFrom(picture);
     const Rect* clip = targets_.back().clips.empty() ? nullptr : &targets_.back().clips.back();
     if (clip && (clip->size.width <= 0 || clip->size.height <= 0)) return;
     SDL_Texture* native = nullptr;
@@ -271,7 +266,8 @@ void SdlRenderer::drawTriangles(const Texture* texture, const Vertex* vertices, 
                         ? SDL_Color{premultiply(v.color.r, v.color.a), premultiply(v.color.g, v.color.a),
                                     premultiply(v.color.b, v.color.a), v.color.a}
                         : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
-        out.tex_coord = {v.uv.x, v.uv.y};
+        const Vec2 uv = texture == picture ? v.uv : picture->atlasUv(v.uv);
+        out.tex_coord = {uv.x, uv.y};
         batchVertices_.push_back(out);
     }
     for (int i = 0; i < indexCount; ++i) batchIndices_.push_back(base + indices[i]);
@@ -388,18 +384,10 @@ std::optional<Image> SdlRenderer::readPixels() {
         reportProblem(ProblemKind::Other, "cannot read pixels back: " + std::string(SDL_GetError()));
         return std::nullopt;
     }
-    uint8_t* p = image.data();
-    const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
-    if (!drawingIntoTexture()) {
-        // A screen has no transparency, whatever the frame buffer's alpha channel holds.
-        for (size_t i = 0; i < count; ++i) p[i * 4 + 3] = 255;
-        return image;
-    }
-    for (size_t i = 0; i < count; ++i, p += 4) {
-        const unsigned a = p[3];
-        if (a == 255) continue;
-        for (int c = 0; c < 3; ++c)
-            p[c] = a == 0 ? 0 : static_cast<uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a));
+    if (drawingIntoTexture()) {
+        unpremultiply(image);
+    } else {
+        makeOpaque(image);
     }
     return image;
 }

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "app/GameEntry.h"
-#include "core/Director.h"
+#include "director/Director.h"
+#include "display/Display.h"
 #include "platform/GameLaunch.h"
 #include "platform/jni/JniHost.h"
-#include "render/sdl/Display.h"
 
 namespace {
 

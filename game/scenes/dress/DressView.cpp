@@ -7,7 +7,7 @@
 #include "app/VelkScreenManager.h"
 #include "catalogue/CatCatalogue.h"
 #include "catalogue/DressUpCatalogue.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "platform/VelkSoundManager.h"

@@ -8,7 +8,7 @@
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "minigames/MiniStoreView.h"
 #include "nodes/Sprite.h"

@@ -173,3 +173,12 @@ TEST_F(Menus, ACallbackMayRemoveTheMenuAndASecondFingerWaitsItsTurn) {
     gesture({{100, 100}, {100, 100}});  // nothing left to tap, nothing crashes
     EXPECT_EQ(taps.size(), 1u);
 }
+
+TEST_F(Menus, AMenuFadedToOpacityOneIsNotDrawnButStillTapped) {
+    menu->setOpacity(1);
+    RecordingRenderer renderer;
+    renderer.record(*scene);
+    EXPECT_TRUE(renderer.draws.empty());
+    gesture({{100, 100}, {100, 100}});
+    EXPECT_EQ(taps, std::vector<std::string>{"play"});
+}

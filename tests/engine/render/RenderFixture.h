@@ -11,9 +11,9 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "display/Display.h"
 #include "render/Image.h"
 #include "render/Texture.h"
-#include "render/sdl/Display.h"
 
 namespace eng {
 inline std::ostream& operator<<(std::ostream& os, Color4B c) {

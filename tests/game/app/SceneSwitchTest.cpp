@@ -10,7 +10,7 @@
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "files/FileUtils.h"
 #include "render/TextureCache.h"
 #include "scenes/loading/LoadingView.h"

@@ -9,7 +9,7 @@
 #include "app/VelkMainLayer.h"
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 
 namespace velk::test {
 namespace {

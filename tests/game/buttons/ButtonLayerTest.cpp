@@ -10,7 +10,7 @@
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
 #include "buttons/NavigationSteps.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "nodes/Sprite.h"
 #include "platform/VelkSoundManager.h"
 #include "scenes/map/MapView.h"

@@ -12,10 +12,10 @@
 #include "app/GameEntry.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
+#include "nodes/RenderTexture.h"
 #include "nodes/Sprite.h"
-#include "render/RenderTexture.h"
 #include "scenes/dress/DressListView.h"
 #include "scenes/dress/DressView.h"
 

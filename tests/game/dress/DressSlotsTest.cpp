@@ -8,7 +8,7 @@
 
 #include "DressSession.h"
 #include "app/VelkScreenManager.h"
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 
 namespace velk::test {
 namespace {

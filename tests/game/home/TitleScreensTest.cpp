@@ -8,7 +8,7 @@
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
 #include "buttons/NavigationSteps.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "nodes/Sprite.h"
 #include "scenes/home/HomeView.h"
 #include "scenes/home/LogoView.h"

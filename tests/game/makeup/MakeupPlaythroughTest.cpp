@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "MakeupSession.h"
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 
 namespace velk::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "MakeupSession.h"
 #include "app/GameEntry.h"
 #include "nodes/ParticleSystem.h"
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk::test {

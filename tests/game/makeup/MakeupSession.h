@@ -13,7 +13,7 @@
 #include "app/GameEntry.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "paint/VelkDrawManager.h"

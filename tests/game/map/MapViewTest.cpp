@@ -7,7 +7,7 @@
 #include "GameHarness.h"
 #include "app/VelkData.h"
 #include "buttons/NavigationSteps.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "scenes/map/MapView.h"
 
 namespace velk::test {

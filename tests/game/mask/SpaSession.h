@@ -9,7 +9,7 @@
 #include "GameHarness.h"
 #include "app/GameEntry.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskToolView.h"

@@ -5,7 +5,7 @@
 
 #include "MiniGameSession.h"
 #include "app/VelkData.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "minigames/DaDiShuView.h"
 #include "minigames/JieShuiGuoView.h"
 #include "minigames/MiniGameView.h"

@@ -8,7 +8,7 @@
 #include "app/GameEntry.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "platform/RewardVideoCloseListener.h"
 #include "platform/VelkSDKManager.h"
 

@@ -12,7 +12,7 @@
 #include "TestView.h"
 #include "app/VelkBgLayer.h"
 #include "app/VelkScreenManager.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Layer.h"
 #include "platform/PrintScreenView.h"

@@ -8,8 +8,8 @@
 #include "ShowSession.h"
 #include "layout/NodeLookup.h"
 #include "nodes/ParticleSystem.h"
+#include "nodes/RenderTexture.h"
 #include "nodes/Sprite.h"
-#include "render/RenderTexture.h"
 #include "views/RandomDraw.h"
 #include "views/VelkEffectLayer.h"
 

@@ -8,7 +8,7 @@
 #include "app/GameEntry.h"
 #include "app/VelkData.h"
 #include "nodes/Layer.h"
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 #include "views/SaveFaceView.h"
 
 namespace velk::test {

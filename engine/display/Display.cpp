@@ -1,10 +1,12 @@
-#include "render/sdl/Display.h"
+#include "display/Display.h"
 
 #include <cmath>
 #include <sstream>
 
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
+#include "render/gles/GlesRenderer.h"
+#include "render/sdl/SdlRenderer.h"
 
 namespace eng {
 namespace {
@@ -78,25 +80,37 @@ bool Display::createWindowAndRenderer() {
     const float scale = headless ? 1.0f : options_.windowScale;
     const int w = std::max(1, static_cast<int>(std::lround(size_.width * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(size_.height * scale)));
-    auto makeWindow = [&] {
-        return SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                flags);
+    auto makeWindow = [&](Uint32 extraFlags) {
+        window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w,
+                                   h, flags | extraFlags);
+        return window_ != nullptr;
     };
-    window_ = makeWindow();
-    if (!window_) {
-        reportProblem(ProblemKind::Other, "cannot open a " +
-                                              sizeText({static_cast<float>(w), static_cast<float>(h)}) +
-                                              " window: " + std::string(SDL_GetError()));
-        return false;
-    }
     const bool vsync = options_.vsync && !headless;
-    renderer_ = SdlRenderer::create(window_, options_.renderDriver, vsync);
+    std::string why;
+    if (options_.renderDriver == "opengles2") {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        // Without EGL even the window cannot be made for GL; the fallback below tries a plain one.
+        if (makeWindow(SDL_WINDOW_OPENGL))
+            renderer_ = GlesRenderer::create(window_, vsync, why);
+        else
+            why = SDL_GetError();
+    } else if (makeWindow(0)) {
+        renderer_ = SdlRenderer::create(window_, options_.renderDriver, vsync);
+        if (!renderer_) why = SDL_GetError();
+    }
     if (!renderer_) {
         // A failed GPU attempt may leave the window changed; the software renderer gets a fresh one.
-        std::string why = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        window_ = makeWindow();
-        if (window_) renderer_ = SdlRenderer::create(window_, "software", vsync);
+        if (window_) SDL_DestroyWindow(window_);
+        if (!makeWindow(0)) {
+            reportProblem(ProblemKind::Other, "cannot open a " +
+                                                  sizeText({static_cast<float>(w), static_cast<float>(h)}) +
+                                                  " window: " + std::string(SDL_GetError()));
+            return false;
+        }
+        renderer_ = SdlRenderer::create(window_, "software", vsync);
         if (!renderer_) {
             reportProblem(ProblemKind::Other, "cannot create any renderer: " + why + "; " + SDL_GetError());
             return false;

@@ -1,7 +1,7 @@
-#include "render/RenderTexture.h"
+#include "nodes/RenderTexture.h"
 
 #include "core/Diagnostics.h"
-#include "core/Director.h"
+#include "director/Director.h"
 #include "render/Renderer.h"
 
 namespace eng {

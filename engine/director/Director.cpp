@@ -1,8 +1,9 @@
-#include "core/Director.h"
+#include "director/Director.h"
 
 #include <algorithm>
 
 #include "render/Renderer.h"
+#include "render/TextureCache.h"
 
 namespace eng {
 
@@ -11,6 +12,11 @@ Director& Director::instance() {
     static Director* director = new Director();
     return *director;
 }
+
+namespace {
+// Made at start-up, so that nodes set up before anyone asked for the director find their stage.
+[[maybe_unused]] const bool directorMade = (Director::instance(), true);
+}  // namespace
 
 void Director::reset() {
     if (scene_) {
@@ -81,14 +87,24 @@ void Director::setLifecycleHandlers(std::function<void()> onBackground, std::fun
     onForeground_ = std::move(onForeground);
 }
 
-void Director::touchBegan(int id, Vec2 at) { pending_.push_back({InputEvent::Touch, TouchPhase::Began, id, at, {}}); }
-void Director::touchMoved(int id, Vec2 at) { pending_.push_back({InputEvent::Touch, TouchPhase::Moved, id, at, {}}); }
-void Director::touchEnded(int id, Vec2 at) { pending_.push_back({InputEvent::Touch, TouchPhase::Ended, id, at, {}}); }
+void Director::touchBegan(int id, Vec2 at) {
+    pending_.push_back({InputEvent::Touch, TouchPhase::Began, id, at, {}});
+}
+void Director::touchMoved(int id, Vec2 at) {
+    pending_.push_back({InputEvent::Touch, TouchPhase::Moved, id, at, {}});
+}
+void Director::touchEnded(int id, Vec2 at) {
+    pending_.push_back({InputEvent::Touch, TouchPhase::Ended, id, at, {}});
+}
 void Director::touchCancelled(int id, Vec2 at) {
     pending_.push_back({InputEvent::Touch, TouchPhase::Cancelled, id, at, {}});
 }
-void Director::keyPressed(KeyCode key) { pending_.push_back({InputEvent::KeyDown, TouchPhase::Began, 0, {}, key}); }
-void Director::keyReleased(KeyCode key) { pending_.push_back({InputEvent::KeyUp, TouchPhase::Began, 0, {}, key}); }
+void Director::keyPressed(KeyCode key) {
+    pending_.push_back({InputEvent::KeyDown, TouchPhase::Began, 0, {}, key});
+}
+void Director::keyReleased(KeyCode key) {
+    pending_.push_back({InputEvent::KeyUp, TouchPhase::Began, 0, {}, key});
+}
 
 void Director::dispatchPendingInput() {
     auto events = std::move(pending_);
@@ -97,7 +113,8 @@ void Director::dispatchPendingInput() {
 }
 
 bool Director::isTouchDown(int id) const {
-    return std::any_of(activeTouches_.begin(), activeTouches_.end(), [id](const Touch& t) { return t.id == id; });
+    return std::any_of(activeTouches_.begin(), activeTouches_.end(),
+                       [id](const Touch& t) { return t.id == id; });
 }
 
 void Director::deliver(const InputEvent& e) {
@@ -105,7 +122,8 @@ void Director::deliver(const InputEvent& e) {
         events_.dispatchKey(scene_.get(), e.key, e.kind == InputEvent::KeyDown);
         return;
     }
-    auto it = std::find_if(activeTouches_.begin(), activeTouches_.end(), [&](const Touch& t) { return t.id == e.id; });
+    auto it = std::find_if(activeTouches_.begin(), activeTouches_.end(),
+                           [&](const Touch& t) { return t.id == e.id; });
     Touch touch;
     if (e.phase == TouchPhase::Began) {
         if (it != activeTouches_.end()) activeTouches_.erase(it);  // a lost end: start afresh
@@ -134,9 +152,12 @@ void Director::drawScene() {
     for (auto& job : jobs) job();
 }
 
-void Director::runAfterNextDraw(std::function<void()> job) { afterDraw_.push_back(std::move(job)); }
+void Director::runAfterNextDraw(std::function<void()> job) {
+    afterDraw_.push_back(std::move(job));
+}
 
 void Director::purgeCachedData() {
+    TextureCache::instance().purgeUnused();
     for (auto& purge : purgeHandlers_) purge();
 }
 

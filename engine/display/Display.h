@@ -1,10 +1,12 @@
 // The window the game is drawn into: a real, resizable, high-dpi aware one, or a headless one on
-// SDL's "offscreen" video driver (no display needed). Both take the same drawing path: an
-// SdlRenderer on OpenGL ES 2, or SDL's software renderer where no GPU context can be made (said
-// once in the log). Opening a display installs its renderer and size in the Director; closing
+// SDL's "offscreen" video driver (no display needed). Both take the same drawing path: our
+// GLES2 backend, or SDL's software renderer where no GLES2 context can be made (said once in
+// the log). Opening a display installs its renderer and size in the Director; closing
 // it takes them out again. The game always draws in game pixels (the size asked for), whatever
 // the window's scale or the screen's pixel density.
 #pragma once
+
+#include <SDL.h>
 
 #include <filesystem>
 #include <memory>
@@ -13,7 +15,7 @@
 
 #include "core/Math.h"
 #include "render/Image.h"
-#include "render/sdl/SdlRenderer.h"
+#include "render/WindowRenderer.h"
 
 namespace eng {
 
@@ -26,7 +28,8 @@ struct DisplayOptions {
     float windowScale = 1;
     bool resizable = true;
     bool vsync = true;
-    // The SDL render driver to ask for first; anything else than OpenGL ES 2 is for testing.
+    // "opengles2" is our GLES2 backend; any other name asks SDL_Renderer for that driver
+    // ("software": the fallback, for testing and comparisons).
     std::string renderDriver = "opengles2";
 };
 
@@ -39,7 +42,7 @@ public:
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
 
-    SdlRenderer& renderer() { return *renderer_; }
+    WindowRenderer& renderer() { return *renderer_; }
     SDL_Window* window() const { return window_; }
     bool isHeadless() const { return options_.headless; }
     // The size the game draws in, in game pixels.
@@ -66,7 +69,7 @@ private:
 
     DisplayOptions options_;
     SDL_Window* window_ = nullptr;
-    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<WindowRenderer> renderer_;
     Size size_;
     bool videoStarted_ = false;
 };

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "RenderFixture.h"
 #include "core/Diagnostics.h"
 #include "files/TempFolder.h"
 #include "nodes/Layer.h"
+#include "render/RenderFixture.h"
 
 namespace {
 
@@ -14,6 +14,8 @@ class DisplayTest : public RenderTest {};
 TEST_F(DisplayTest, InstallsItselfInTheDirectorAndTakesItselfOut) {
     auto& d = eng::Director::instance();
     EXPECT_EQ(d.getRenderer(), &display->renderer());
+    EXPECT_EQ(display->renderer().driverName(), "opengles2");
+    EXPECT_FALSE(display->renderer().isSoftware());
     EXPECT_EQ(d.getWindowSize(), eng::Size(kSize, kSize));
     EXPECT_EQ(scene->getContentSize(), eng::Size(kSize, kSize));
     EXPECT_EQ(display->renderer().outputSize(), eng::Size(kSize, kSize));

@@ -1,11 +1,11 @@
 #include <filesystem>
 
-#include "RenderFixture.h"
 #include "core/Diagnostics.h"
 #include "files/TempFolder.h"
 #include "nodes/Layer.h"
+#include "nodes/RenderTexture.h"
 #include "nodes/Sprite.h"
-#include "render/RenderTexture.h"
+#include "render/RenderFixture.h"
 
 using eng::Color4B;
 

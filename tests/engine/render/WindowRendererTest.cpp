@@ -10,9 +10,9 @@ using eng::Color4B;
 
 namespace {
 
-class SdlRendererTest : public RenderBackendTest {
+class WindowRendererTest : public RenderBackendTest {
 protected:
-    eng::SdlRenderer& r() { return display->renderer(); }
+    eng::WindowRenderer& r() { return display->renderer(); }
 
     // A quad over the window rectangle `rect` in one colour, textured or not.
     void quad(const eng::Rect& rect, Color4B color, const eng::Texture* texture = nullptr,
@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_P(SdlRendererTest, ConsecutiveDrawsShareOneCallUntilTextureBlendOrClipChanges) {
+TEST_P(WindowRendererTest, ConsecutiveDrawsShareOneCallUntilTextureBlendOrClipChanges) {
     auto a = solidTexture(4, 4, {255, 255, 255, 255});
     auto b = solidTexture(4, 4, {255, 255, 255, 255});
     const eng::Rect box{0, 0, 8, 8};
@@ -91,7 +91,7 @@ TEST_P(SdlRendererTest, ConsecutiveDrawsShareOneCallUntilTextureBlendOrClipChang
     EXPECT_EQ(r().drawCallsLastFrame(), 2);
 }
 
-TEST_P(SdlRendererTest, NestedClipsIntersect) {
+TEST_P(WindowRendererTest, NestedClipsIntersect) {
     auto img = frame([&] {
         r().pushClip({0, 0, 40, 40});
         r().pushClip({20, 20, 40, 40});
@@ -124,7 +124,7 @@ TEST_P(SdlRendererTest, NestedClipsIntersect) {
     EXPECT_TRUE(colorNear(pixelAt(img, 35, 35), {0, 0, 0, 255}, 0));
 }
 
-TEST_P(SdlRendererTest, BlendModesCombineWithWhatIsBelow) {
+TEST_P(WindowRendererTest, BlendModesCombineWithWhatIsBelow) {
     // A texel (0, 100, 0) at half alpha over dark red; as premultiplied data it means twice as much green.
     auto texel = solidTexture(4, 4, {0, 100, 0, 128});
     struct Case {
@@ -151,7 +151,60 @@ TEST_P(SdlRendererTest, BlendModesCombineWithWhatIsBelow) {
     }
 }
 
-TEST_P(SdlRendererTest, BadTrianglesAreRefused) {
+TEST_P(WindowRendererTest, QuadsAndTriangleListsShareABatch) {
+    auto white = solidTexture(4, 4, {255, 255, 255, 255});
+    const Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    // One triangle over the bottom-left corner, and two quads given as a triangle list.
+    const eng::Vertex triangle[3] = {
+        {{0, 0}, green, {0, 0}}, {{20, 0}, green, {1, 0}}, {{0, 20}, green, {0, 1}}};
+    const int triangleIndices[3] = {0, 1, 2};
+    eng::Vertex twoQuads[8];
+    const float xs[2] = {44, 54};
+    for (int q = 0; q < 2; ++q) {
+        const eng::Vec2 corners[4] = {{xs[q], 44}, {xs[q] + 8, 44}, {xs[q] + 8, 52}, {xs[q], 52}};
+        for (int i = 0; i < 4; ++i) twoQuads[q * 4 + i] = {corners[i], red, {0, 0}};
+    }
+    const int quadIndices[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    auto img = frame([&] {
+        quad({30, 10, 10, 10}, red, white.get());
+        r().drawTriangles(white.get(), triangle, 3, triangleIndices, 3, BlendMode::Alpha);
+        r().drawTriangles(white.get(), twoQuads, 8, quadIndices, 12, BlendMode::Alpha);
+        quad({30, 30, 10, 10}, red, white.get());
+    });
+    EXPECT_EQ(r().drawCallsLastFrame(), 1);
+    const struct {
+        int x, y;
+        Color4B c;
+    } probes[] = {
+        {35, 15, red}, {3, 3, green}, {15, 15, {0, 0, 0, 255}},
+        {48, 48, red}, {58, 48, red}, {52, 48, {0, 0, 0, 255}},
+        {35, 35, red},
+    };
+    for (auto& p : probes)
+        EXPECT_TRUE(colorNear(pixelAt(img, p.x, p.y), p.c, 0)) << "at " << p.x << ", " << p.y;
+}
+
+TEST_P(WindowRendererTest, RegionsOfOneAtlasDrawTheirOwnTexelsInOneCall) {
+    const Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255}, white{255, 255, 255, 255};
+    eng::Image halves(8, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) halves.setPixel(x, y, x < 4 ? red : green);
+    auto atlas = eng::Texture::fromImage(halves);
+    auto left = eng::Texture::region(atlas, 0, 0, 4, 4, "left");
+    auto right = eng::Texture::region(atlas, 4, 0, 4, 4, "right");
+    auto img = frame([&] {
+        quad({0, 0, 16, 16}, white, left.get());
+        quad({32, 0, 16, 16}, white, right.get());
+    });
+    EXPECT_EQ(r().drawCallsLastFrame(), 1);
+    // Away from the edge between the halves, where filtering mixes them.
+    EXPECT_TRUE(colorNear(pixelAt(img, 4, 8), red, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 8, 8), red, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 40, 8), green, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 44, 8), green, 0));
+}
+
+TEST_P(WindowRendererTest, BadTrianglesAreRefused) {
     eng::clearProblems();
     const eng::Vertex v[3] = {{{0, 0}, {255, 255, 255, 255}, {}},
                               {{64, 0}, {255, 255, 255, 255}, {}},
@@ -162,6 +215,6 @@ TEST_P(SdlRendererTest, BadTrianglesAreRefused) {
     EXPECT_EQ(eng::problemCount(eng::ProblemKind::Other), 1u);
 }
 
-INSTANTIATE_RENDER_BACKENDS(SdlRendererTest);
+INSTANTIATE_RENDER_BACKENDS(WindowRendererTest);
 
 }  // namespace

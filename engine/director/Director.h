@@ -3,7 +3,9 @@
 // queued input, fire scheduled callbacks, advance actions, draw. Time is a parameter: step(dt)
 // runs one frame of exactly dt seconds (tests and headless runs), stepRealClock() measures it.
 // In the background no frame runs at all. Drawing happens every frame when a window shows the
-// game, and otherwise only when something asked for pixels (requestDraw).
+// game, and otherwise only when something asked for pixels (requestDraw). It sits above core,
+// actions, input and the drawing interface, and is the Stage that nodes hand their timers,
+// actions and listeners to.
 #pragma once
 
 #include <chrono>
@@ -15,6 +17,7 @@
 #include "core/Math.h"
 #include "core/Scene.h"
 #include "core/Scheduler.h"
+#include "core/Stage.h"
 #include "input/EventDispatcher.h"
 #include "input/Touch.h"
 
@@ -22,7 +25,7 @@ namespace eng {
 
 class Renderer;
 
-class Director {
+class Director : private Stage {
 public:
     static Director& instance();
 
@@ -74,7 +77,8 @@ public:
     void runAfterNextDraw(std::function<void()> job);
     size_t drawnFrames() const { return drawnFrames_; }
 
-    // Caches register a purge of unused resources here; a scene switch asks for it.
+    // A scene switch asks for this: the texture cache and the caches registered here let go of
+    // what nothing uses.
     void addPurgeHandler(std::function<void()> purge) { purgeHandlers_.push_back(std::move(purge)); }
     void purgeCachedData();
 
@@ -83,7 +87,12 @@ public:
     EventDispatcher& getEventDispatcher() { return events_; }
 
 private:
-    Director() = default;
+    Director() { Stage::install(this); }
+    Size windowSize() const override { return windowSize_; }
+    uint64_t frameIndex() const override { return frame_; }
+    void timersAdded(Node& node) override { scheduler_.registerNode(node); }
+    void actionsAdded(Node& node) override { actions_.registerNode(node); }
+    void listenerOwnerGone(Node* node) override { events_.removeListenersFor(node); }
 
     struct InputEvent {
         enum Kind { Touch, KeyDown, KeyUp } kind;

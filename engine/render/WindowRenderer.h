@@ -1,0 +1,70 @@
+// What a backend that draws into a window adds to the drawing interface: the window's logical
+// size, showing or keeping each finished frame, catching the pixels of the next one, a count of
+// draw calls, and forgetting every GPU copy after a lost context. Our GLES2 backend
+// (render/gles) and the SDL_Renderer fallback (render/sdl) both are one; the Display owns it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "render/FramePacer.h"
+#include "render/Renderer.h"
+
+namespace eng {
+
+class WindowRenderer : public Renderer {
+public:
+    // The size the window's drawing coordinates span, stretched over the whole output (a
+    // window shown scaled down, or with more pixels than points on a high-dpi screen). Unset,
+    // drawing coordinates are output pixels.
+    void setLogicalSize(Size size) { logicalSize_ = size; }
+    // Windowed renderers show each frame at endFrame; headless ones keep it for reading.
+    void setPresentOnEnd(bool on) { presentOnEnd_ = on; }
+    // Keeps the pixels of the next finished window frame, read just before it is shown.
+    void captureNextFrame() { captureNext_ = true; }
+    std::optional<Image> takeCapturedFrame() {
+        auto frame = std::move(captured_);
+        captured_.reset();
+        return frame;
+    }
+
+    bool isSoftware() const { return software_; }
+    const std::string& driverName() const { return driverName_; }
+    // Draw calls in the last finished frame: what batching left of the draws.
+    int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    // Whether the driver said frames wait for the screen's refresh.
+    virtual bool hasVsync() const = 0;
+    // Whether shown frames are held to 60 a second by the renderer itself (no working vsync).
+    bool isPacingFrames() const { return pacer_.isPacing(); }
+    // Drops every GPU copy (after the GPU context was lost); textures upload again when drawn.
+    virtual void forgetTextures() = 0;
+
+protected:
+    // Called by endFrame once the frame is complete, before it is shown.
+    void finishFrame(int drawCalls) {
+        drawCallsLastFrame_ = drawCalls;
+        if (!captureNext_) return;
+        captureNext_ = false;
+        captured_ = readPixels();
+    }
+    // Pixels read from a render target hold premultiplied colour; callers get straight colour.
+    static void unpremultiply(Image& image);
+    // A screen has no transparency, whatever the frame buffer's alpha channel holds.
+    static void makeOpaque(Image& image);
+    // Called by endFrame right after a frame was shown in the window.
+    void frameShown() { pacer_.frameShown(hasVsync()); }
+    bool hasLogicalSize() const { return logicalSize_.width > 0 && logicalSize_.height > 0; }
+
+    Size logicalSize_;
+    bool presentOnEnd_ = false;
+    bool software_ = false;
+    std::string driverName_;
+
+private:
+    FramePacer pacer_;
+    bool captureNext_ = false;
+    std::optional<Image> captured_;
+    int drawCallsLastFrame_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+// Our drawing backend on OpenGL ES 2, the path a phone takes, windowed or headless (an EGL
+// context on SDL's offscreen driver). Everything goes through one shader pair and one
+// streaming vertex buffer: a quad is four vertices, drawn with a static index buffer that
+// repeats the two triangles of a quad; other triangle lists (particles, streaks) bring their
+// own indices. Consecutive draws with the same texture and blend mode are one draw call.
+// Textures get their GPU copy on first draw (again when their pixels change); render-target
+// textures are drawn into through a framebuffer each.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <unordered_set>
+#include <vector>
+
+#include "render/Texture.h"
+#include "render/WindowRenderer.h"
+#include "render/gles/GlFunctions.h"
+
+namespace eng {
+
+class GlesRenderer : public WindowRenderer {
+public:
+    // A renderer with a GLES2 context of its own for `window` (made with SDL_WINDOW_OPENGL);
+    // null, with `why` filled in, when no such context can be made.
+    static std::unique_ptr<GlesRenderer> create(SDL_Window* window, bool vsync, std::string& why);
+    ~GlesRenderer() override;
+    GlesRenderer(const GlesRenderer&) = delete;
+    GlesRenderer& operator=(const GlesRenderer&) = delete;
+
+    void beginFrame(Color4B clear) override;
+    void endFrame() override;
+    void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                       int indexCount, BlendMode blend) override;
+    void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,
+                  BlendMode blend) override;
+    void pushClip(const Rect& windowRect) override;
+    void popClip() override;
+    Size outputSize() const override;
+    bool pushTarget(Texture& target) override;
+    void popTarget() override;
+    void clear(Color4B color) override;
+    std::optional<Image> readPixels() override;
+    bool hasVsync() const override { return vsync_; }
+    void forgetTextures() override;
+    // Waits until the GPU has drawn everything sent so far (for measuring frames).
+    void finish();
+
+private:
+    struct NativeTexture;
+    struct TargetState {
+        Texture* texture = nullptr;  // null: the window
+        std::vector<Rect> clips;     // each already intersected with the one below
+    };
+
+    GlesRenderer(SDL_Window* window, SDL_GLContext context);
+    bool setUp(std::string& why);
+    static void releaseNative(void* native);
+    void release(NativeTexture* native);
+    NativeTexture* ensureNative(Texture& texture);
+    NativeTexture* makeNative(Texture& texture);
+    void upload(NativeTexture& native, const Image& pixels);
+    // Starts a new batch when texture or blend differ, or `vertexCount` more would not fit.
+    bool prepareBatch(const Texture* texture, BlendMode blend, int vertexCount);
+    void flush();
+    void applyBlend(BlendMode blend);
+    void applyClip();
+    void selectTarget();
+    bool drawingIntoTexture() const { return targets_.back().texture != nullptr; }
+    Size drawablePixels() const;
+
+    SDL_Window* window_;
+    SDL_GLContext context_;
+    gl::Functions gl_;
+    bool vsync_ = false;
+    GLuint program_ = 0, vertexBuffer_ = 0, quadIndexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
+    GLint transformUniform_ = -1;
+    GLint windowFramebuffer_ = 0;
+    std::vector<TargetState> targets_{TargetState{}};
+    std::unordered_set<NativeTexture*> natives_;
+
+    // The batch: its vertices, and indices only once a triangle list that is not quads joins it.
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    bool ownIndices_ = false;
+    const Texture* batchTexture_ = nullptr;
+    GLuint batchGlTexture_ = 0;
+    BlendMode batchBlend_ = BlendMode::Alpha;
+    std::optional<BlendMode> appliedBlend_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace eng
