@@ -13,7 +13,7 @@
 #include "nodes/Sprite.h"
 #include "platform/VelkSDKManager.h"
 #include "platform/VelkSoundManager.h"
-#include "views/RandomDraw.h"
+#include "views/Balloons.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk {
@@ -246,7 +246,7 @@ void VelkButtonLayer::onLast(eng::MenuItemImage*) {
 void VelkButtonLayer::onNext(eng::MenuItemImage*) {
     next_->setVisible(false);
     if (VelkScreenManager::getInstance()->getCurrentScene() == SCENE_MASK) {
-        for (int i = 0; i < kBalloons; ++i) addBalloon(i);
+        addBalloons(*this);
         VelkSoundManager::getInstance()->onPlayEffect("hecai.mp3");
         // The farewell leads to the map only if the child is still in that spa: a switch asked
         // for meanwhile (home, map) must not be overridden seconds later.
@@ -261,23 +261,6 @@ void VelkButtonLayer::onNext(eng::MenuItemImage*) {
         switchTo(SCENE_MAP);
     }
     onSetOff();
-}
-
-void VelkButtonLayer::addBalloon(int index) {
-    const float s = fit::smallScale();
-    const eng::Size window = eng::Director::instance().getWindowSize();
-    const int n = index % 4 + 1;
-    auto balloon = eng::Sprite::create("common/qiu" + std::to_string(n) + ".png");
-    addChild(balloon);
-    balloon->setScale(2 * s);
-    const float halfHeight = balloon->getContentSize().height * balloon->getScaleY() / 2;
-    balloon->setPosition(window.width / 5 * static_cast<float>(n), -halfHeight);
-    // 1.0 to 2.9 s to rise, so the balloons drift apart.
-    const long r = randomBelow(20);
-    auto rise = act::sequence(
-        act::moveBy(static_cast<float>(r + 10) / 10.0f, {0, window.height + halfHeight}), act::removeSelf());
-    // The second four follow the first after a short while.
-    balloon->runAction(index < kBalloons / 2 ? rise : act::sequence(act::delay(0.8f), rise));
 }
 
 }  // namespace velk

@@ -20,7 +20,6 @@ public:
     static constexpr float kGap = 10;         // between folded-out buttons, picture points
     static constexpr float kTopOffset = 180;  // big-scale points from the top edge to the buttons' row
     static constexpr float kFoldSeconds = 0.3f;
-    static constexpr int kBalloons = 8;
     static constexpr float kFarewellSeconds = 3.0f;
 
     // Made and built once, on first use.
@@ -51,8 +50,6 @@ public:
     const eng::MenuItemImagePtr& getLastButton() const { return last_; }
 
 private:
-    void addBalloon(int index);
-
     float gap_ = kGap;
     bool settingsOpen_ = false;
     eng::MenuItemImagePtr setOnButton_, setOffButton_, home_, musicOn_, musicOff_, save_, common_, more_,

@@ -13,6 +13,7 @@
 #include "nodes/Sprite.h"
 #include "platform/VelkSoundManager.h"
 #include "scenes/dress/DressView.h"
+#include "views/Balloons.h"
 #include "views/RandomDraw.h"
 #include "views/VelkEffectLayer.h"
 
@@ -51,7 +52,7 @@ void ShowView::onRun() {
 
     addSaveFace();
 
-    for (int i = 0; i < kBalloons; ++i) addBalloon(i);
+    addBalloons(*this);
 
     const int cat = VelkData::getInstance()->getCatType();
     auto catNode = getCat();
@@ -110,22 +111,6 @@ void ShowView::addStarBurst() {
     const long y = randomBelow(static_cast<long>(window.height));
     VelkEffectLayer::getInstance()->addParticle(
         kStarBurst, eng::Vec2{static_cast<float>(x), static_cast<float>(y)}, false);
-}
-
-void ShowView::addBalloon(int index) {
-    const eng::Size window = eng::Director::instance().getWindowSize();
-    const int k = index % 4 + 1;
-    auto balloon = eng::Sprite::create("common/qiu" + std::to_string(k) + ".png");
-    addChild(balloon);
-    balloon->setScale(2 * fit::smallScale());
-    const float halfHeight = balloon->getContentSize().height * 0.5f * balloon->getScaleY();
-    const eng::Vec2 start{window.width / 5 * static_cast<float>(k), -halfHeight};
-    balloon->setPosition(start);
-    // 1.0 to 2.9 s to rise until the centre reaches the top edge, so the balloons drift apart.
-    const float rise = static_cast<float>(randomBelow(20) + 10) / 10.0f;
-    auto up =
-        act::sequence(act::moveTo(rise, {start.x, start.y + window.height + halfHeight}), act::removeSelf());
-    balloon->runAction(index < kBalloons / 2 ? up : act::sequence(act::delay(kSecondRowDelay), up));
 }
 
 bool ShowView::onTouchBegan(const eng::Touch& touch) {

@@ -21,8 +21,6 @@ public:
     static constexpr const char* kSparkle = "sanhua.plist";
     static constexpr const char* kChime = "lingling.mp3";
     static constexpr const char* kCheer = "hecai.mp3";
-    static constexpr int kBalloons = 8;
-    static constexpr float kSecondRowDelay = 0.8f;
     // A touch that ends within this many points of where it began (in x and in y) is a tap.
     static constexpr int kTapSlop = 10;
 
@@ -47,7 +45,6 @@ private:
     // The item as the only child of its holder under "cat".
     void wearInHolder(const char* holder, const std::string& picture);
     void addStarBurst();
-    void addBalloon(int index);
 
     eng::Vec2 touchStart_;
     eng::Vec2 lastTouch_;
