@@ -1,5 +1,6 @@
 // The one cat model: a whole sitting cat fills the height it is asked for and no more, each
-// eye and mouth variant draws its own face, and a cat number out of range is cat 1.
+// eye and mouth variant draws its own face, the face box holds the whole head in its exact proportions,
+// and a cat number out of range is cat 1.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,6 +59,28 @@ TEST(CatModel, EveryEyeAndMouthDrawsItsOwnFace) {
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j)
             EXPECT_NE(pictures[i], pictures[j]) << faces[i].what << " looks like " << faces[j].what;
+}
+
+// Scenes size their face pictures and layout boxes from the face box, so its sizes must be the
+// exact proportions (a size off by a rounding step changes every layout that uses it), and the
+// head with its ears must lie inside it with a clear edge all round.
+TEST(CatModel, TheFaceBoxHoldsTheWholeHeadInExactProportions) {
+    for (double r : {125.0, 150.0, 200.0}) {
+        const cat::FaceBox box = cat::faceBox(r);
+        EXPECT_EQ(box.w * 10, r * 25) << r;
+        EXPECT_EQ(box.h * 10, r * 22) << r;
+        EXPECT_EQ(box.middle.y - box.h / 2, box.middleBelowCentre) << r;
+        Canvas c(static_cast<int>(box.w), static_cast<int>(box.h));
+        cat::head(c.cr(), box.middle, r, cat::colours(1));
+        cat::eyes(c.cr(), {box.middle.x, box.middle.y + cat::kEyeDy * r}, r, cat::Eyes::Open);
+        const auto [top, bottom] = paintedRows(c);
+        EXPECT_GT(top, 0) << r;
+        EXPECT_LT(bottom, c.height() - 1) << r;
+        for (int y = 0; y < c.height(); ++y) {
+            EXPECT_EQ(c.alphaAt(0, y), 0) << r << " row " << y;
+            EXPECT_EQ(c.alphaAt(c.width() - 1, y), 0) << r << " row " << y;
+        }
+    }
 }
 
 TEST(CatModel, ACatNumberOutOfRangeIsCatOne) {

@@ -49,6 +49,20 @@ inline constexpr double kTailDx = 1.0, kTailDy = 8.0 / 3;
 inline constexpr double kTailW = 1.4, kTailH = 2.2;
 inline constexpr double kTailRootX = 0.1, kTailRootY = 0.06;
 
+// The face box: the picture of a cat's face on its own (the head with its ears), 2.5 x 2.2 head
+// radii with the face's middle 0.2 radii below the box's centre. Every scene that shows the
+// face apart from the body draws it in this box, so a face made up in one scene fits the others.
+struct FaceBox {
+    double w, h;
+    Point middle;              // the face's middle in the box, picture points (y down)
+    double middleBelowCentre;  // how far that middle lies below the box's centre
+};
+// The face box for a head of radius r, reckoned in tenths of r so whole sizes stay whole.
+constexpr FaceBox faceBox(double r) {
+    const double w = r * 25 / 10, h = r * 22 / 10, below = r * 2 / 10;
+    return {w, h, {w / 2, h / 2 + below}, below};
+}
+
 enum class Eyes { Open, Closed, Happy };
 enum class Mouth { None, Smile, Chewing, Drinking, Satisfied };
 

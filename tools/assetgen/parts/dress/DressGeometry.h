@@ -5,9 +5,8 @@
 // paw). Points are in head radii from the face's middle (x to the right, y down), as the cat
 // model measures them; the layout turns them into design points (680 x 1024, y up).
 //
-// The face box has the proportions of the makeup scene's face picture (2.5 x 2.2 head radii,
-// the face's middle 0.2 radii below the box's centre), so the made-up face that replaces it
-// keeps its shape.
+// The face is drawn in the cat model's face box, as the makeup scene's face picture is, so the
+// made-up face that replaces it keeps its shape.
 #pragma once
 
 #include "paint/Cat.h"
@@ -34,9 +33,10 @@ inline constexpr Point kBodyCentre{kHeadMiddle.x, kHeadMiddle.y - 120 * kSpaScal
 inline constexpr Point kTailRoot = design(cat::kTailDx, cat::kTailDy);
 
 // The face box and the cat's own face picture drawn to fill it.
-inline constexpr double kFaceW = 2.5 * kR, kFaceH = 2.2 * kR;
-inline constexpr Point kFaceInBox{kFaceW / 2, kFaceH / 2 + 0.2 * kR};  // picture point, y down
-inline constexpr Point kFaceCentre = design(0, -0.2);
+inline constexpr cat::FaceBox kFaceBox = cat::faceBox(kR);
+inline constexpr double kFaceW = kFaceBox.w, kFaceH = kFaceBox.h;
+inline constexpr Point kFaceInBox = kFaceBox.middle;  // picture point, y down
+inline constexpr Point kFaceCentre{kHeadMiddle.x, kHeadMiddle.y + kFaceBox.middleBelowCentre};
 
 // Each worn picture: its size in pixels and the design point of its middle.
 struct Spot {

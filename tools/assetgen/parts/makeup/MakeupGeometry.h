@@ -13,10 +13,12 @@ namespace assetgen::makeup {
 
 using cat::Point;
 
-// The face picture: the head with open eyes, its middle at kFaceMiddle.
+// The face picture: the head with open eyes in the cat model's face box, its middle at
+// kFaceMiddle.
 inline constexpr double kFaceR = 200;
-inline constexpr double kFaceW = 500, kFaceH = 440;
-inline constexpr Point kFaceMiddle{250, 260};
+inline constexpr cat::FaceBox kFaceBox = cat::faceBox(kFaceR);
+inline constexpr double kFaceW = kFaceBox.w, kFaceH = kFaceBox.h;
+inline constexpr Point kFaceMiddle = kFaceBox.middle;
 inline constexpr Point kFaceCentre{300, 660};  // the face picture's centre in the design
 
 // The eyes of the face picture: ellipses of kEyeRx x kEyeRy around each eye's middle.
