@@ -59,7 +59,13 @@ void VelkBaseView::LayerColor(eng::Node* parent) {
     if (!parent) return;
     auto size = eng::Director::instance().getWindowSize();
     auto dim = eng::LayerColor::create({0, 0, 0, 204}, size.width * 1000, size.height);
-    dim->setPosition(0, 0);
+    // The dim starts at the window's bottom-left corner and spans the window at its scale, wherever
+    // the parent sits: a centred or scaled layout leaves no margin of the screen undimmed.
+    const eng::Vec2 origin = parent->convertToNodeSpace({0, 0});
+    const eng::Vec2 corner = parent->convertToNodeSpace({size.width, size.height});
+    dim->setPosition(origin);
+    if (size.width > 0 && size.height > 0)
+        dim->setScale((corner.x - origin.x) / size.width, (corner.y - origin.y) / size.height);
     parent->addChild(dim);
     dimLayer_ = dim;
 }

@@ -1,6 +1,8 @@
 // The base view: hit tests, the touch protocol between stacked views, hint hands, overlays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameHarness.h"
 #include "ScopedSceneView.h"
 #include "TestView.h"
@@ -138,6 +140,39 @@ TEST(BaseViewOverlays, DimAndGreyLayers) {
     EXPECT_NEAR(box.minY(), 0, 1e-2);
     EXPECT_NEAR(box.maxX(), 1080, 1e-2);
     EXPECT_NEAR(box.maxY(), 1920, 1e-2);
+}
+
+// A dialog or notice sits inside a layout fitted and centred in the window, so its parent is
+// moved and scaled; the dim must still reach every edge of the screen.
+TEST(BaseViewOverlays, TheDimCoversTheWholeWindowUnderACentredLayout) {
+    const eng::Size windows[] = {{1920, 1080}, {1080, 1920}};
+    for (const auto& window : windows) {
+        SCOPED_TRACE(testing::Message() << window.width << " x " << window.height);
+        PlainSceneViews plain;
+        GameHarness game({.window = window});
+        auto view = TestView::create("dim");
+        VelkMainLayer::getInstance()->addChild(view);
+        // The 680 x 1024 design fitted into the window and centred, a notice inside it.
+        const float scale = std::min(window.width / 680, window.height / 1024);
+        auto layout = eng::Node::create(), notice = eng::Node::create();
+        layout->setScale(scale);
+        layout->setPosition((window.width - 680 * scale) / 2, (window.height - 1024 * scale) / 2);
+        notice->setPosition(90, 300);
+        view->addChild(layout);
+        layout->addChild(notice);
+
+        view->LayerColor(notice.get());
+        auto dim = std::dynamic_pointer_cast<eng::LayerColor>(notice->getChildren().back());
+        ASSERT_TRUE(dim);
+        EXPECT_EQ(dim->getContentSize(), eng::Size(window.width * 1000, window.height));
+        EXPECT_EQ(dim->getOpacity(), 204);
+        EXPECT_EQ(dim->getColor(), eng::Color3B::black());
+        const auto box = dim->getWorldBoundingBox();
+        EXPECT_NEAR(box.minX(), 0, 0.5);
+        EXPECT_NEAR(box.minY(), 0, 0.5);
+        EXPECT_NEAR(box.maxY(), window.height, 0.5);
+        EXPECT_GE(box.maxX(), window.width);
+    }
 }
 
 TEST(BaseViewOverlays, GreyToWhiteReachesDirectChildrenOnly) {
