@@ -81,6 +81,12 @@ void MiniStoreView::setArrowsVisible(bool visible) {
         if (auto arrows = scene->getArrowsNode()) arrows->setVisible(visible);
 }
 
+bool MiniStoreView::arrowsVisible() {
+    auto scene = MaskView::MaskViewInstance.lock();
+    auto arrows = scene ? scene->getArrowsNode() : nullptr;
+    return arrows && arrows->isVisible();
+}
+
 void MiniStoreView::addView() {
     if (getUINode()) return;
     auto panel = VelkReaderManager::getNodeFromStudio680_1024(kLayout, ALIGN_CENTER, SCALE_SMALL);
@@ -141,6 +147,7 @@ bool MiniStoreView::onTouchBegan(const eng::Touch& touch) {
     auto lock = getChildByName(kLockName);
     if (getIsClickNode(lock.get(), at)) {
         setClickNode(lock);
+        arrowsBeforeTouch_ = arrowsVisible();
         setArrowsVisible(false);
     }
     return true;
@@ -171,6 +178,13 @@ void MiniStoreView::onTouchEnded(const eng::Touch&) {
         VelkMainLayer::getInstance()->addChild(SelectGameView::create());
         removeView();
     }
+}
+
+void MiniStoreView::onTouchCancelled(const eng::Touch&) {
+    auto button = getClickNode();
+    setClickNode(nullptr);
+    // A panel that opened meanwhile keeps the arrows hidden itself.
+    if (button && button->getName() == kLockName && !getUINode()) setArrowsVisible(arrowsBeforeTouch_);
 }
 
 void MiniStoreView::onRewardVideoCloseCallBack() {

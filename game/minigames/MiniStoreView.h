@@ -13,7 +13,8 @@
 //
 // The spa scene hears every touch first, so its carousel arrows still work under the store; a
 // touch the scene takes is claimed here too, so the scene does not hear it a second time through
-// its own listener. The store hides the arrows while its panel is up and shows them when it shuts.
+// its own listener. The store hides the arrows while its panel is up and shows them when it shuts;
+// a touch on the padlock hides them at once, and a cancelled one puts them back as they were.
 // The panel lives in the effects overlay, not in the store, so it is shut (and then goes) when the
 // store leaves the stage.
 #pragma once
@@ -41,6 +42,7 @@ public:
     void onRun() override;
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
 
     // The coin price and the videos asked.
     virtual int getCoinNum() const { return coinNum_; }
@@ -64,10 +66,12 @@ private:
     void onVideoCounted();
     void onOpened();
     static void setArrowsVisible(bool visible);
+    static bool arrowsVisible();
 
     int coinNum_ = 0;
     int videoNum_ = 0;
     bool closing_ = false;
+    bool arrowsBeforeTouch_ = false;  // the arrows' visibility when the padlock was touched
 };
 
 }  // namespace velk

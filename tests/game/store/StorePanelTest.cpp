@@ -1,7 +1,9 @@
 // The store's own life over the cat choice: the padlock and the panel's timing, "close" acting
-// once per opening, the arrows working under the store (the scene hears each touch once), and a
-// panel never left behind by a store that goes.
+// once per opening, the arrows working under the store (the scene hears each touch once), a
+// cancelled touch on the padlock changing nothing, and a panel never left behind by a store that
+// goes.
 #include "StoreSession.h"
+#include "director/Director.h"
 
 namespace velk::test {
 namespace {
@@ -45,6 +47,25 @@ TEST_F(StoreTest, CloseWorksOncePerOpening) {
     EXPECT_EQ(panel("bg/close")->getOpacity(), 255) << "a new opening, a new close button";
     tapPanel("bg/close");
     EXPECT_FALSE(store()->isPanelOpen());
+}
+
+// The system may take a touch away (a notification pulled down over the game).
+TEST_F(StoreTest, ACancelledTouchOnThePadlockLeavesTheArrowsAndOpensNothing) {
+    openStoreOver(2);
+    tapPanel("bg/close");
+    spa.game.step(1.5f);
+    ASSERT_TRUE(arrowsShown());
+    const eng::Vec2 lock = GameHarness::centreOf(*store()->getChildByName("lock"));
+    spa.game.touchDown(lock);
+    spa.game.frames(1);
+    EXPECT_FALSE(arrowsShown()) << "a touch on the padlock hides them";
+    eng::Director::instance().touchCancelled(0, lock);
+    spa.game.step(0.5f);
+    EXPECT_TRUE(arrowsShown());
+    EXPECT_FALSE(store()->getUINode());
+
+    press("last");
+    EXPECT_EQ(data()->getCatType(), 1) << "the arrows still work";
 }
 
 TEST_F(StoreTest, TheArrowsWorkUnderTheStoreAndMovingOnRemovesIt) {
