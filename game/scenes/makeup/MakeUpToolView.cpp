@@ -6,6 +6,7 @@
 #include "nodes/Sprite.h"
 #include "paint/VelkDrawManager.h"
 #include "platform/VelkSoundManager.h"
+#include "scenes/makeup/LashLayer.h"
 #include "scenes/makeup/MakeUpListView.h"
 #include "scenes/makeup/MakeUpView.h"
 
@@ -93,6 +94,10 @@ void MakeUpToolView::startStroke(const eng::Touch& touch) {
     auto layer = eng::child<eng::Sprite>(getCat(), stroke->layer);
     auto* paint = VelkDrawManager::getInstance();
     paint->addDrawImage(layer, stroke->canvas, stroke->source, DRAW_COPY, kBrushRadius, true);
+    const auto* brush = findBrush(tool->getName());
+    const auto* lashes = brush ? lashListOf(*brush) : nullptr;
+    if (lashes && paint->getDrawImage() && paint->getInitImage())
+        keepOtherLashes(*paint->getDrawImage(), *paint->getInitImage(), *lashes);
     paint->onDrawBegan(touch.getLocation());
 }
 

@@ -53,14 +53,6 @@ void chooseFrom(MakeupSession& makeup, const std::string& box, int item) {
     makeup.game.step(0.2f);
 }
 
-// A locked tool opened the way a child opens it: a tap, the video, its close.
-void unlockByVideo(MakeupSession& makeup, const std::string& tool) {
-    onRewardVideoSuccess();
-    makeup.game.tap(tool);
-    onRewardVideoClose();
-    makeup.game.step(0.7f);
-}
-
 class MakeupPlaythroughTest : public ::testing::TestWithParam<Run> {};
 
 TEST_P(MakeupPlaythroughTest, EveryToolPaintsTheFaceAndLeavingSavesIt) {
@@ -88,11 +80,11 @@ TEST_P(MakeupPlaythroughTest, EveryToolPaintsTheFaceAndLeavingSavesIt) {
     makeup.paint("tool/tool3/jiemaoshua1", "yanjiemao", {0.5f, 0.6f, 0.7f, 0.8f, 0.9f});
     EXPECT_GT(MakeupSession::paintedFrom(lashCanvas, "3/zb/yanjiemao1_3.png"), 100);
     chooseFrom(makeup, "tool/tool3/jiemaoshuahe2", 1);
-    unlockByVideo(makeup, "tool/tool3/jiemaoshua2");
+    makeup.unlockByVideo("tool/tool3/jiemaoshua2");
     makeup.paint("tool/tool3/jiemaoshua2", "yanjiemao", {0.1f, 0.2f, 0.3f});
     EXPECT_GT(MakeupSession::paintedFrom(lashCanvas, "3/zb/yanjiemao2_1.png"), 30);
     chooseFrom(makeup, "tool/tool3/jiemaoshuahe3", 3);
-    unlockByVideo(makeup, "tool/tool3/jiemaoshua3");
+    makeup.unlockByVideo("tool/tool3/jiemaoshua3");
     makeup.paint("tool/tool3/jiemaoshua3", "yanjiemao", {0.5f, 0.6f, 0.7f, 0.8f, 0.9f});
     EXPECT_GT(MakeupSession::paintedFrom(lashCanvas, "3/zb/yanjiemao3_3.png"), 30);
 

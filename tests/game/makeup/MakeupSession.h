@@ -140,6 +140,14 @@ public:
         game.frames(1);
     }
 
+    // A locked tool opened the way a child opens it: a tap, the video, its close.
+    void unlockByVideo(const std::string& toolPath) {
+        onRewardVideoSuccess();
+        game.tap(toolPath);
+        onRewardVideoClose();
+        game.step(0.7f);
+    }
+
     // Picks the tool up, strokes it over the face layer and puts it down; then the copy flies home.
     void paint(const std::string& toolPath, const std::string& layer,
                std::initializer_list<float> heights = {0.5f}) {
