@@ -5,6 +5,7 @@
 #include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/RenderTexture.h"
+#include "views/NodePlace.h"
 
 namespace velk {
 
@@ -24,8 +25,7 @@ void SaveFaceView::onSaveFace() {
     snapshot->begin();
     snapshot->visit(*face);
     snapshot->end();
-    auto* parent = face->getParent();
-    eng::Vec2 at = parent ? parent->convertToWorldSpace(face->getPosition()) : face->getPosition();
+    const eng::Vec2 at = worldPosition(*face);
     snapshot->getSprite()->setAnchorPoint({at.x / window.width, at.y / window.height});
     auto size = face->getContentSize();
     snapshot->setContentSize(

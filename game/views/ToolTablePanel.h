@@ -7,8 +7,10 @@
 //   the effect ended the move;
 // - the drop: onBeforeDrop (always), then with a tool in hand onToolPutDown, the effect's drop
 //   part, the eyes open again, and the copy's end (onDropEndCallBack decides where it goes);
-// - a tap: a locked tool offers its video; otherwise the jumping hints stop and a tool that
-//   jumps on tap jumps, its page coming back after it; other nodes go to onOtherToolClick.
+// - a tap: a locked tool offers its video; any other node goes to onTap, which by default stops
+//   the jumping hints and runs tapTool: a tool that jumps on tap jumps, its page coming back
+//   after it, and other nodes go to onOtherToolClick. A panel whose hints must live through
+//   taps (a rocking fish, a hand showing the way) gives its own onTap.
 //
 // The panel is given its scene when it is made and keeps only a weak link to it: the scene owns
 // the panel as its child. The scene type gives the node the tools work on (getCat) and the eyes
@@ -106,7 +108,7 @@ public:
         onDropEnd(touch);
     }
 
-    void onToolClick(const eng::Touch&) override {
+    void onToolClick(const eng::Touch& touch) override {
         auto node = getClickNode();
         if (!node) return;
         auto* locks = VelkLockManager::getInstance();
@@ -114,16 +116,26 @@ public:
             locks->onClickNodeLock(node.get());
             return;
         }
-        onStopJumpTool();
-        if (const auto* tool = findTool(node->getName()); tool && tool->jumpsOnTap) {
-            node->runAction(jumpInPlace());
-            onYingzi(node.get(), true);
-        } else {
-            onOtherToolClick(*node);
-        }
+        onTap(*node, touch);
     }
 
 protected:
+    // Every tap on a node that is not locked.
+    virtual void onTap(eng::Node& node, const eng::Touch&) {
+        onStopJumpTool();
+        tapTool(node);
+    }
+    // A table tool that jumps on tap jumps and its page comes back after it; anything else goes
+    // to onOtherToolClick.
+    void tapTool(eng::Node& node) {
+        if (const auto* tool = findTool(node.getName()); tool && tool->jumpsOnTap) {
+            node.runAction(jumpInPlace());
+            onYingzi(&node, true);
+        } else {
+            onOtherToolClick(node);
+        }
+    }
+
     // A tool was picked up and its copy made with the table's extras: a panel's own extras (a
     // turned copy, a brush tip on it).
     virtual void onToolPickedUp(const Tool&, eng::Sprite&) {}

@@ -10,6 +10,7 @@
 #include "nodes/Sprite.h"
 #include "platform/PrintScreenView.h"
 #include "platform/VelkSoundManager.h"
+#include "views/NodePlace.h"
 #include "views/RandomDraw.h"
 #include "views/TouchBinding.h"
 
@@ -51,9 +52,7 @@ void VelkEffectLayer::addParticle(const std::string& file, eng::Vec2 position, b
 
 void VelkEffectLayer::addParticle(const std::string& file, const eng::Node* node, bool sound) {
     if (!node) return;
-    auto* parent = node->getParent();
-    eng::Vec2 at = parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    addParticle(file, at, sound);
+    addParticle(file, worldPosition(*node), sound);
 }
 
 void VelkEffectLayer::addPrintScreen() {

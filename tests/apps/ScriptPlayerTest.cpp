@@ -4,24 +4,13 @@
 #include <fstream>
 
 #include "InputRecorder.h"
+#include "TempFolder.h"
 
 namespace velkcat {
 namespace {
 
 class ScriptPlayerTest : public InputTest {
 protected:
-    void SetUp() override {
-        InputTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("velkcat-player-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-    }
-    void TearDown() override {
-        std::filesystem::remove_all(folder);
-        InputTest::TearDown();
-    }
-
     // Plays the script the way a headless run does; returns the final status.
     ScriptPlayer::Status play(const std::string& text, ScriptEnv env = {}) {
         auto parsed = Script::parse(text, "t.txt");
@@ -46,7 +35,8 @@ protected:
     }
 
     std::string error;
-    std::filesystem::path folder;
+    TempFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
 };
 
 TEST_F(ScriptPlayerTest, TapHoldsForOneFrameAndWaitsCountFrames) {
@@ -178,7 +168,6 @@ TEST_F(ScriptPlayerTest, AFailedScreenshotOrWriteStopsTheScript) {
     EXPECT_EQ(error, "t.txt:1: screenshot: cannot write 'x.png'");
     EXPECT_TRUE(heard.empty());
 
-    std::filesystem::create_directories(folder);
     std::ofstream(folder / "file") << "a file where a folder should be";
     EXPECT_EQ(play("dump " + (folder / "file" / "tree.json").string() + "\n"), ScriptPlayer::Status::Failed);
     EXPECT_NE(error.find("cannot create folder"), std::string::npos) << error;

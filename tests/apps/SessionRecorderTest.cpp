@@ -8,10 +8,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
+
 namespace velkcat {
 namespace {
 
-namespace fs = std::filesystem;
 using Kind = InputEvent::Kind;
 
 struct Heard {
@@ -21,7 +22,8 @@ struct Heard {
 
 // The commands of the recorded script, comments left out.
 std::string record(const std::vector<Heard>& heard, uint64_t endFrame, uint64_t startFrame = 100) {
-    auto path = fs::temp_directory_path() / "velk-session-recorder-test.txt";
+    TempFolder folder;
+    auto path = folder / "session.txt";
     std::string error;
     auto recorder = SessionRecorder::open(path, 768, 1024, error);
     EXPECT_TRUE(recorder) << error;
@@ -33,7 +35,6 @@ std::string record(const std::vector<Heard>& heard, uint64_t endFrame, uint64_t 
     std::string line, commands;
     while (std::getline(in, line))
         if (!line.starts_with("#")) commands += line + "\n";
-    fs::remove(path);
     return commands;
 }
 
@@ -79,12 +80,11 @@ TEST(SessionRecorder, WaitsCountTheFramesBetweenEvents) {
 }
 
 TEST(SessionRecorder, AFileThatCannotBeWrittenIsRefused) {
-    auto file = fs::temp_directory_path() / "velk-session-recorder-a-file";
-    std::ofstream(file) << "a file where a folder should be";
+    TempFolder folder;
+    auto file = folder.write("a-file", "a file where a folder should be");
     std::string error;
     EXPECT_FALSE(SessionRecorder::open(file / "session.txt", 768, 1024, error));
-    EXPECT_NE(error.find("velk-session-recorder-a-file"), std::string::npos) << error;
-    fs::remove(file);
+    EXPECT_NE(error.find((folder / "a-file").string()), std::string::npos) << error;
 }
 
 }  // namespace

@@ -4,23 +4,20 @@
 
 #include <fstream>
 
+#include "TempFolder.h"
+
 namespace velkcat {
 namespace {
 
 class SimulatedHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            (std::string("velkcat-host-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
         host = std::make_unique<SimulatedHost>(
             folder / "bilder ✓",
             SimulatedHost::Callbacks{[this] { events.push_back("ready@" + std::to_string(frame)); },
                                      [this] { events.push_back("closed@" + std::to_string(frame)); },
                                      [this](const std::string& l) { lines.push_back(l); }});
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) {
             ++frame;
@@ -31,7 +28,8 @@ protected:
         return std::find(lines.begin(), lines.end(), line) != lines.end();
     }
 
-    std::filesystem::path folder;
+    TempFolder scratch;
+    const std::filesystem::path& folder = scratch.path();
     std::unique_ptr<SimulatedHost> host;
     std::vector<std::string> events, lines;
     int frame = 0;

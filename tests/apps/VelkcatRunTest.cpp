@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "NodePath.h"
+#include "TempFolder.h"
 #include "render/Image.h"
 
 namespace {
@@ -56,17 +57,6 @@ protected:
         std::string out, err;
     };
 
-    void SetUp() override {
-        folder =
-            fs::temp_directory_path() /
-            (std::string("velkcat-run-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(folder);
-    }
-
     // `prefix` runs the binary under another program (a virtual X server).
     Result velkcat(const std::vector<std::string>& args, const std::string& prefix = {}) {
         std::string command = "cd " + quoted(folder.string()) + " && " + prefix + quoted(VELKCAT_BINARY);
@@ -83,7 +73,9 @@ protected:
         return velkcat(args);
     }
 
-    fs::path folder;
+    // A failed run's folder is kept to look at.
+    TempFolder scratch{TempFolder::WhenFailed::Keep};
+    const fs::path& folder = scratch.path();
 };
 
 TEST_F(VelkcatRun, DemoScriptWritesItsScreenshotDumpAndHostLog) {

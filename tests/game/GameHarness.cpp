@@ -1,7 +1,5 @@
 #include "GameHarness.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,12 +15,6 @@
 
 namespace velk::test {
 namespace {
-
-std::filesystem::path freshTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velk-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-    return pattern;
-}
 
 std::vector<std::string> splitPath(std::string_view path) {
     std::vector<std::string> names;
@@ -95,10 +87,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     // Tests never want a real sound device; SDL reads this when the audio engine opens.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     dataDir_ = options_.dataDir;
-    if (dataDir_.empty()) {
-        dataDir_ = freshTempDir();
-        ownDataDir_ = true;
-    }
+    if (dataDir_.empty()) dataDir_ = ownDataDir_.emplace().path();
     host_ = std::make_shared<RecordingHost>(dataDir_ / "pictures");
     eng::clearProblems();
     if (options_.pixels) {
@@ -130,8 +119,6 @@ GameHarness::~GameHarness() {
         }
     }
     eng::clearProblems();
-    std::error_code ignored;
-    if (ownDataDir_) std::filesystem::remove_all(dataDir_, ignored);
 }
 
 void GameHarness::launch() {

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,7 @@
 
 #include "Printers.h"
 #include "RecordingHost.h"
+#include "TempFolder.h"
 #include "audio/Audio.h"
 #include "core/Node.h"
 #include "core/Scene.h"
@@ -139,7 +141,7 @@ private:
 
     HarnessOptions options_;
     std::filesystem::path dataDir_;
-    bool ownDataDir_ = false;
+    std::optional<TempFolder> ownDataDir_;
     std::shared_ptr<RecordingHost> host_;
     std::unique_ptr<eng::Display> display_;
     bool allowAll_ = false;

@@ -54,16 +54,8 @@ void Playthrough::SetUp() {
     auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     output_ = fs::path(PLAYTHROUGH_OUTPUT) / name;
-    temporary_ = fs::temp_directory_path() / ("velk-playthrough-" + name + "-" + std::to_string(getpid()));
     fs::remove_all(output_);
-    fs::remove_all(temporary_);
     fs::create_directories(output_);
-    fs::create_directories(temporary_);
-}
-
-void Playthrough::TearDown() {
-    // A failed test keeps its data folder to look at; the output folder is always kept.
-    if (!HasFailure()) fs::remove_all(temporary_);
 }
 
 void Playthrough::play(const std::string& script, const Where& where) {

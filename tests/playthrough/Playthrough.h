@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Dump.h"
+#include "TempFolder.h"
 #include "render/Image.h"
 
 namespace velk::playthrough {
@@ -30,7 +31,6 @@ struct Where {
 class Playthrough : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Plays scripts/<script>; check with ASSERT_NO_FATAL_FAILURE(play(...)).
     void play(const std::string& script, const Where& where = {});
@@ -52,7 +52,9 @@ protected:
     std::optional<eng::Image> screenshot(const std::string& file) const;
 
 private:
-    std::filesystem::path output_, temporary_;
+    std::filesystem::path output_;
+    // A failed test keeps its data folder to look at; the output folder is always kept.
+    TempFolder temporary_{TempFolder::WhenFailed::Keep};
     std::string errors_;
 };
 

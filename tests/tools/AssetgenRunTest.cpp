@@ -14,7 +14,7 @@ int assetgen(const std::vector<std::string>& args) {
 }  // namespace
 
 TEST(AssetgenRun, TwoRunsWriteIdenticalPacks) {
-    tooltest::ScratchDir first, second;
+    TempFolder first, second;
     ASSERT_EQ(assetgen({"--out", first.path().string(), "--lame", VELK_LAME}), 0);
     ASSERT_EQ(assetgen({"--out", second.path().string(), "--lame", VELK_LAME}), 0);
     const auto names = tooltest::filesUnder(first.path());
@@ -28,7 +28,7 @@ TEST(AssetgenRun, TwoRunsWriteIdenticalPacks) {
 }
 
 TEST(AssetgenRun, BadArgumentsFailWithStatusTwo) {
-    tooltest::ScratchDir dir;
+    TempFolder dir;
     const std::string out = (dir.path() / "pack").string();
     const std::vector<std::vector<std::string>> cases = {
         {}, {"--out"}, {"--out", ""}, {"--out", out, "--frobnicate", "1"}, {"--lame", VELK_LAME}};
@@ -41,12 +41,12 @@ TEST(AssetgenRun, BadArgumentsFailWithStatusTwo) {
 }
 
 TEST(AssetgenRun, AMissingEncoderFailsTheRun) {
-    tooltest::ScratchDir dir;
+    TempFolder dir;
     EXPECT_EQ(assetgen({"--out", dir.path().string(), "--lame", "/nonexistent/lame"}), 1);
 }
 
 TEST(AssetgenRun, WritesAContactSheetOfThePictures) {
-    tooltest::ScratchDir dir;
+    TempFolder dir;
     const auto sheet = dir.path() / "sheet.png";
     ASSERT_EQ(assetgen({"--out", (dir.path() / "pack").string(), "--lame", VELK_LAME, "--contact-sheet",
                         sheet.string()}),

@@ -31,7 +31,7 @@ protected:
         return eng::LayoutLoader::loadFromText(layout.document(), layout.fileName());
     }
 
-    tooltest::ScratchDir dir;
+    TempFolder dir;
 };
 
 TEST_F(LayoutBuilderTest, EverySetPropertyLoadsBack) {

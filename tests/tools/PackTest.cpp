@@ -10,30 +10,29 @@
 
 using assetgen::Pack;
 using assetgen::PackError;
-using tooltest::ScratchDir;
 
 TEST(PackNames, RefusesNamesThatLeaveThePackOrAreNotPlain) {
     for (const char* bad : {"", "/etc/passwd", "../outside.png", "common/../../x.png", "a//b.png",
                             "a/./b.png", "dir/", "back\\slash.png", Pack::kManifest}) {
-        ScratchDir dir;
+        TempFolder dir;
         Pack pack(dir.path(), nullptr);
         EXPECT_THROW(pack.addFile(bad, "x"), PackError) << '"' << bad << '"';
     }
-    ScratchDir dir;
+    TempFolder dir;
     Pack pack(dir.path(), nullptr);
     EXPECT_NO_THROW(pack.addFile("minigame/dishu/A2.png", "x"));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "minigame/dishu/A2.png"));
 }
 
 TEST(PackNames, AFileWrittenTwiceIsAnError) {
-    ScratchDir dir;
+    TempFolder dir;
     Pack pack(dir.path(), nullptr);
     pack.addFile("common/hui.png", "one");
     EXPECT_THROW(pack.addFile("common/hui.png", "two"), PackError);
 }
 
 TEST(PackReferences, ResolveUnderTheRootThenTheSearchPathsInOrder) {
-    ScratchDir dir;
+    TempFolder dir;
     Pack pack(dir.path(), nullptr);
     pack.addFile("star.png", "a");
     pack.addFile("common/star.png", "b");
@@ -46,7 +45,7 @@ TEST(PackReferences, ResolveUnderTheRootThenTheSearchPathsInOrder) {
 }
 
 TEST(PackReferences, FinishFailsNamingEveryMissingAssetAndItsUsers) {
-    ScratchDir dir;
+    TempFolder dir;
     Pack pack(dir.path(), nullptr);
     assetgen::Layout layout("screen.csb");
     layout.sprite("ok", "hui.png");
@@ -67,7 +66,7 @@ TEST(PackReferences, FinishFailsNamingEveryMissingAssetAndItsUsers) {
 }
 
 TEST(PackRerun, RemovesOnlyFilesAnEarlierRunListed) {
-    ScratchDir dir;
+    TempFolder dir;
     {
         Pack first(dir.path(), nullptr);
         first.addFile("old.png", "old");

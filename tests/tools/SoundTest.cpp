@@ -55,7 +55,7 @@ TEST(Sound, NormalizeSetsThePeakAndLeavesSilenceAlone) {
 }
 
 TEST(Mp3Encoder, FailuresAreErrorsAndLeaveNoScratchFiles) {
-    tooltest::ScratchDir dir;
+    TempFolder dir;
     Sound s(0.1);
     for (const char* program : {"/bin/false", "/nonexistent/lame"}) {
         assetgen::Mp3Encoder encoder(program);
@@ -65,7 +65,7 @@ TEST(Mp3Encoder, FailuresAreErrorsAndLeaveNoScratchFiles) {
 }
 
 TEST(Mp3Encoder, WritesAnMpegStream) {
-    tooltest::ScratchDir dir;
+    TempFolder dir;
     Sound s(0.2);
     assetgen::synth::Voice beep;
     beep.freq = 660;

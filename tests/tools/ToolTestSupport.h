@@ -1,4 +1,4 @@
-// Helpers for the generator's tests: a scratch folder removed after the test, whole-file reads,
+// Helpers for the generator's tests: a scratch folder of the test's own, whole-file reads,
 // running a program with arguments (no shell) for its exit status, and the engine set up to
 // read a pack folder through the game's search paths with no problem reports left over.
 #pragma once
@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
 #include "render/TextureCache.h"
@@ -23,23 +24,6 @@
 extern char** environ;
 
 namespace tooltest {
-
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velk-tools-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline std::string readAll(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

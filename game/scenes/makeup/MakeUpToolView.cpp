@@ -1,6 +1,5 @@
 #include "scenes/makeup/MakeUpToolView.h"
 
-#include "actions/Actions.h"
 #include "layout/NodeLookup.h"
 #include "minigames/VelkLockManager.h"
 #include "nodes/Sprite.h"
@@ -13,13 +12,7 @@
 namespace velk {
 namespace {
 
-namespace act = eng::act;
 namespace makeup = catalogue::makeup;
-
-// A hint hop never ends on its own; the next touch of the panel stops it.
-eng::ActionPtr hopForEver() {
-    return act::repeatForever(ToolTablePanelBase::jumpInPlace());
-}
 
 void show(const eng::NodePtr& node, bool shown) {
     node->setVisible(shown);
@@ -134,30 +127,10 @@ void MakeUpToolView::onOtherToolClick(eng::Node& node) {
         changeGRAYNodeToWhite(&node);
     } else if (name == makeup::kFirstLipstickBox || name.starts_with(makeup::kLipstickBoxPrefix)) {
         changeGRAYNodeToWhite(&node);
-        onLipstickBox(node);
+        jumpPartnerOf(node);
     } else {
         node.runAction(jumpInPlace());
         onYingzi(&node, true);
-    }
-}
-
-// The box's lipstick (its sibling tagged one more) hops once; its shadow hides during the hop.
-void MakeUpToolView::onLipstickBox(eng::Node& box) {
-    auto* page = box.getParent();
-    if (!page) return;
-    const int tag = box.getTag() + 1;
-    std::weak_ptr<eng::Node> shadow;
-    for (auto& child : page->getChildren()) {
-        if (child->getTag() != tag) continue;
-        if (child->getName() == "yingzi") {
-            child->setVisible(false);
-            shadow = child;
-            continue;
-        }
-        child->runAction(jumpInPlace());
-        runAction(act::sequence(act::delay(kJumpTime), act::call([shadow] {
-                                    if (auto node = shadow.lock()) node->setVisible(true);
-                                })));
     }
 }
 
@@ -197,7 +170,7 @@ void MakeUpToolView::onJumpTool(const std::string& name) {
         for (auto& tool : page->getChildren()) {
             if (tool->getName() != name) continue;
             if (brush) eng::child<eng::Sprite>(tool, "flag")->setTexture(getTipPicture(*brush));
-            tool->runAction(hopForEver());
+            tool->runAction(jumpForEver());
             onYingzi(tool.get(), false);
         }
 }

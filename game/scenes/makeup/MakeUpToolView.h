@@ -42,7 +42,6 @@ private:
     eng::NodePtr getPage(int page) const;
     void openList(int list);
     void shutBoxes();
-    void onLipstickBox(eng::Node& box);
     void startStroke(const eng::Touch& touch);
 };
 

@@ -204,22 +204,8 @@ void MaskToolView::onOpenPuffBox(eng::Node& box) {
 
 void MaskToolView::onTapOpenBox(eng::Node& box) {
     changeGRAYNodeToWhite(&box);
-    if (!box.getParent()) return;
     // The puff jumps out of the open box; its shadow hides meanwhile and comes back after.
-    std::weak_ptr<eng::Node> shadow;
-    auto siblings = box.getParent()->getChildren();
-    for (auto& sibling : siblings) {
-        if (sibling->getTag() != box.getTag() + 1) continue;
-        if (sibling->getName() == "yingzi") {
-            sibling->setVisible(false);
-            shadow = sibling;
-            continue;
-        }
-        sibling->runAction(jumpInPlace());
-        runAction(act::sequence(act::delay(kJumpTime), act::call([shadow] {
-                                    if (auto s = shadow.lock()) s->setVisible(true);
-                                })));
-    }
+    jumpPartnerOf(box);
 }
 
 void MaskToolView::onBeforeDrop() {

@@ -11,6 +11,7 @@
 #include "nodes/Sprite.h"
 #include "platform/VelkSoundManager.h"
 #include "scenes/play/PlayPours.h"
+#include "views/NodePlace.h"
 #include "views/Pulse.h"
 #include "views/RandomDraw.h"
 #include "views/VelkEffectLayer.h"
@@ -21,7 +22,6 @@ namespace {
 namespace act = eng::act;
 
 constexpr float kSlide = 0.5f;
-constexpr float kGrow = 0.5f;
 constexpr float kFill = 2.0f;
 constexpr float kKissPulse = 0.5f;
 constexpr unsigned kBallJumps = 3;
@@ -41,19 +41,8 @@ bool hits(const eng::NodePtr& node, eng::Vec2 at) {
     return VelkBaseView::getIsClickNode(node.get(), at);
 }
 
-bool isWhite(const eng::NodePtr& node) {
-    return node->getColor() == eng::Color3B::white();
-}
-
-// A node's place on screen.
-eng::Vec2 worldPosition(const eng::Node& node) {
-    return node.getParent() ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
-}
-
-void growBack(eng::Node& tool, float scale) {
-    tool.setScale(0);
-    tool.setVisible(true);
-    tool.runAction(act::scaleTo(kGrow, scale));
+bool isWhite(const eng::Node& node) {
+    return node.getColor() == eng::Color3B::white();
 }
 
 VelkSoundManager* sound() {
@@ -169,9 +158,9 @@ void PlayToolView::onPour(const PlayPour& pour) {
     auto sprite = eng::Sprite::create(picture);
     if (pour.spriteScale > 0) sprite->setScale(pour.spriteScale);
     sprite->setName(kPourSprite);
-    if (copy) sprite->setPosition(ui->convertToNodeSpace(worldPosition(*copy)));
+    if (copy) sprite->setPosition(positionIn(*ui, *copy));
     ui->addChild(sprite);
-    eng::Vec2 target = ui->convertToNodeSpace(worldPosition(*sceneNode("maoliang_")));
+    eng::Vec2 target = positionIn(*ui, *sceneNode("maoliang_"));
     std::weak_ptr<eng::Sprite> weak = sprite;
     const PlayPour* p = &pour;
     sprite->runAction(act::sequence(
@@ -222,7 +211,7 @@ void PlayToolView::bringBackPourTool(const PlayPour& pour, bool poured) {
     growBack(*tool, pour.toolScale);
     if (!poured || pour.shadow.empty()) return;
     std::weak_ptr<eng::Node> shadow = eng::childAtPath(ui, pour.shadow);
-    tool->runAction(act::sequence(act::delay(kGrow), act::call([shadow] {
+    tool->runAction(act::sequence(act::delay(kGrowTime), act::call([shadow] {
                                       if (auto s = shadow.lock()) s->setVisible(true);
                                   })));
 }
@@ -233,10 +222,10 @@ void PlayToolView::onKiss() {
     if (!scene || !copy) return;
     auto room = scene->getUINode();
     auto kiss = eng::Sprite::create("2HD/1/dh1.png");
-    kiss->setPosition(room->convertToNodeSpace(worldPosition(*copy)));
+    kiss->setPosition(positionIn(*room, *copy));
     room->addChild(kiss);
     auto cheek = sceneNode("qinqin");
-    eng::Vec2 target = room->convertToNodeSpace(worldPosition(*cheek));
+    eng::Vec2 target = positionIn(*room, *cheek);
     std::weak_ptr<eng::Node> weak = kiss;
     kiss->runAction(act::sequence(act::moveTo(kSlide, target), act::scaleTo(kKissPulse, 0.9f),
                                   act::scaleTo(kKissPulse, 1.0f), act::scaleTo(kKissPulse, 0.9f),
@@ -330,41 +319,36 @@ void PlayToolView::addDuiHao() {
     tick->runAction(pulse(*tick, 0.9f, 1.0f));
 }
 
-void PlayToolView::onToolClick(const eng::Touch& touch) {
-    auto node = getClickNode();
-    if (!node) return;
-    auto* locks = VelkLockManager::getInstance();
-    if (locks->getNodeIsLock(node.get())) {
-        locks->onClickNodeLock(node.get());
-        return;
-    }
-    auto ui = getUINode();
-    const std::string& name = node->getName();
-    if (const PlayTool* tool = findTool(name)) {
-        node->runAction(jumpInPlace());
-        // A page's tool brings its page back after the jump; the pickers' have none.
-        if (tool->jumpsOnTap) onYingzi(node.get(), true);
+void PlayToolView::onTap(eng::Node& node, const eng::Touch& touch) {
+    tapTool(node);
+    onEatFish(touch.getLocation());
+}
+
+void PlayToolView::onOtherToolClick(eng::Node& node) {
+    const std::string& name = node.getName();
+    if (findTool(name)) {
+        // A picker's bowl or food: it jumps, but has no page to bring back.
+        node.runAction(jumpInPlace());
     } else if (name == "wan") {
         openPicker("wan1", bowlPickerHome_);
     } else if (name == "food") {
         if (isWhite(node)) openPicker("food1", foodPickerHome_);
     } else if (name == "duihao") {
         setMaxPage(kPages);
-        node->stopAllActions();
-        node->setScale(1.0f);
-        node->setVisible(false);
+        node.stopAllActions();
+        node.setScale(1.0f);
+        node.setVisible(false);
         closePicker("wan1");
         closePicker("food1");
     } else if (name == "fish" && isWhite(node)) {
-        LayerColor(eng::child(ui, "LayerColor").get());
-        node->setColor(kTapGrey);
-        node->runAction(jumpInPlace());
-        node->runAction(act::sequence(act::delay(kJumpTime),
-                                      act::repeatForever(act::sequence(act::rotateTo(kRock, -kRockDegrees),
-                                                                       act::rotateTo(kRock, kRockDegrees)))));
+        LayerColor(eng::child(getUINode(), "LayerColor").get());
+        node.setColor(kTapGrey);
+        node.runAction(jumpInPlace());
+        node.runAction(act::sequence(act::delay(kJumpTime),
+                                     act::repeatForever(act::sequence(act::rotateTo(kRock, -kRockDegrees),
+                                                                      act::rotateTo(kRock, kRockDegrees)))));
         fishAction();
     }
-    onEatFish(touch.getLocation());
 }
 
 // At most one fish a column for each tap; the bone is never eaten.
@@ -476,7 +460,7 @@ void PlayToolView::onDecodePage() {
             break;
         case kBowlPage:
         case kWaterPage: {
-            bool white = isWhite(bowl);
+            bool white = isWhite(*bowl);
             bowl->stopAllActions();
             bowl->setPosition(bowlHome);
             bowl->setOpacity(255);
@@ -490,7 +474,7 @@ void PlayToolView::onDecodePage() {
             auto hand = eng::child(page, "tishi");
             // The cheek is in the room's space; the hand moves in its page's, which lies on the
             // panel's own once the strip has come to rest on it (the strip is still sliding).
-            eng::Vec2 cheek = ui->convertToNodeSpace(worldPosition(*sceneNode("qinqin")));
+            eng::Vec2 cheek = positionIn(*ui, *sceneNode("qinqin"));
             eng::Vec2 pageAtRest{page->getPositionX() + (1 - kKissPage) * kPageWidth,
                                  page->getPositionY() + strip->getPositionY()};
             MoveHint(hand.get(), hand->getPosition(), cheek - pageAtRest);

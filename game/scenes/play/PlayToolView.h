@@ -38,9 +38,6 @@ public:
     void onRun() override;
     void ToolInit();
     void onDropEndCallBack(const eng::Touch& touch) override;
-    // The feeding taps: the pickers and their tick, the fish, the tools' jumps, and on every tap
-    // a falling fish under the finger is eaten.
-    void onToolClick(const eng::Touch& touch) override;
     // The cat keeps its eyes as they are: no feeding tool shuts them.
     void onCloseEye(bool) override {}
     void onDecodePage() override;
@@ -58,6 +55,11 @@ public:
 protected:
     void onToolPickedUp(const PlayTool& tool, eng::Sprite& copy) override;
     void onToolPutDown() override;
+    // Every tap leaves the jumping hints be (the fish rocks on, the hand keeps showing the way
+    // to the cheek); a falling fish under the finger is eaten.
+    void onTap(eng::Node& node, const eng::Touch& touch) override;
+    // The pickers and their tick, the fish, and the pickers' bowls and foods jumping.
+    void onOtherToolClick(eng::Node& node) override;
 
 private:
     // A tool has reached its target in the room; its copy is still in hand.

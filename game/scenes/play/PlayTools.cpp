@@ -80,7 +80,8 @@ constexpr PlayTool tool(std::string_view name, const Extras& extras) {
             .effect = extras.effect};
 }
 
-// The picker's bowls and foods jump when tapped, but have no page to bring back.
+// The picker's bowls and foods have no page to bring back after a tap's jump: the panel makes
+// them jump itself.
 const PlayTool kTools[] = {
     tool("tuoba", {.particle = {"yan.plist", -1, {0.25f, 0}},
                    .loopSound = "saoba.mp3",

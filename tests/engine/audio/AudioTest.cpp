@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
-#include "files/TempFolder.h"
 
 namespace eng {
 inline void PrintTo(const Audio::LogEntry& e, std::ostream* os) {

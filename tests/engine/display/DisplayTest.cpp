@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
-#include "files/TempFolder.h"
 #include "nodes/Layer.h"
 #include "render/RenderFixture.h"
 

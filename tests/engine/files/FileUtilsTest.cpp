@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
-#include "files/TempFolder.h"
 
 namespace {
 

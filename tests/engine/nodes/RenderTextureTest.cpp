@@ -1,7 +1,7 @@
 #include <filesystem>
 
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
-#include "files/TempFolder.h"
 #include "nodes/Layer.h"
 #include "nodes/RenderTexture.h"
 #include "nodes/Sprite.h"

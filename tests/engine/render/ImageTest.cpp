@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
-#include "files/TempFolder.h"
 #include "render/Image.h"
 
 namespace {

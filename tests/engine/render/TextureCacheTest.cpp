@@ -4,9 +4,9 @@
 
 #include "EngineFixture.h"
 #include "RenderFixture.h"
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
-#include "files/TempFolder.h"
 #include "nodes/Sprite.h"
 #include "render/TextureCache.h"
 

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
-#include "files/TempFolder.h"
 #include "storage/Settings.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
-#include "files/TempFolder.h"
 
 namespace {
 

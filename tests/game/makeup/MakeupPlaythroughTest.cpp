@@ -5,7 +5,7 @@
 // picture with the lipstick on it. No asset or node may be missing on the way. The spa is not
 // played here (its own playthrough does that): the test sets the flag a finished spa leaves,
 // then enters feeding from the map, which opens the makeup place. With VELK_MAKEUP_SHOTS set to a folder, the
-// made-up face of each run is written there as a PNG file.
+// screen with the first list open and the made-up face of each run are written there as PNG files.
 #include <cstdlib>
 #include <filesystem>
 
@@ -53,7 +53,19 @@ void chooseFrom(MakeupSession& makeup, const std::string& box, int item) {
     makeup.game.step(0.2f);
 }
 
-class MakeupPlaythroughTest : public ::testing::TestWithParam<Run> {};
+class MakeupPlaythroughTest : public ::testing::TestWithParam<Run> {
+protected:
+    // With VELK_MAKEUP_SHOTS set, the screen now as makeup-<what>-cat<n>-<W>x<H>.png there.
+    void saveShot(MakeupSession& makeup, const std::string& what) const {
+        const char* folder = std::getenv("VELK_MAKEUP_SHOTS");
+        if (!folder || !*folder) return;
+        std::filesystem::create_directories(folder);
+        auto name = "makeup-" + what + "-cat" + std::to_string(GetParam().cat) + "-" +
+                    std::to_string(static_cast<int>(GetParam().window.width)) + "x" +
+                    std::to_string(static_cast<int>(GetParam().window.height)) + ".png";
+        EXPECT_TRUE(makeup.game.screenshot().savePng(std::filesystem::path(folder) / name));
+    }
+};
 
 TEST_P(MakeupPlaythroughTest, EveryToolPaintsTheFaceAndLeavingSavesIt) {
     MapWalk makeup(GetParam());
@@ -64,6 +76,7 @@ TEST_P(MakeupPlaythroughTest, EveryToolPaintsTheFaceAndLeavingSavesIt) {
 
     chooseFrom(makeup, "tool/tool1/yanjinghe_guan", 3);
     EXPECT_EQ(MakeupSession::pictureOf(makeup.face("tongkong")), "3/zb/tongkong3.png");
+    saveShot(makeup, "list");
 
     chooseFrom(makeup, "tool/tool1/yanxianhe", 5);
     makeup.paint("tool/tool1/yanxianbi", "yanxian", {0.45f, 0.55f, 0.65f});
@@ -92,13 +105,7 @@ TEST_P(MakeupPlaythroughTest, EveryToolPaintsTheFaceAndLeavingSavesIt) {
     makeup.paint("tool/tool4/kouhong_1", "zui", {0.3f, 0.45f, 0.6f, 0.75f});
     EXPECT_GT(MakeupSession::paintedFrom("3/st/zui.png", "3/zb/kouhong_1.png"), 1000);
 
-    if (const char* folder = std::getenv("VELK_MAKEUP_SHOTS"); folder && *folder) {
-        std::filesystem::create_directories(folder);
-        auto name = "makeup-cat" + std::to_string(GetParam().cat) + "-" +
-                    std::to_string(static_cast<int>(GetParam().window.width)) + "x" +
-                    std::to_string(static_cast<int>(GetParam().window.height)) + ".png";
-        EXPECT_TRUE(makeup.game.screenshot().savePng(std::filesystem::path(folder) / name));
-    }
+    saveShot(makeup, "face");
 
     // Out through the map button: the made-up face is saved, lipstick and all.
     auto lips = makeup.face("zui");

@@ -3,6 +3,7 @@
 // the face saved as a picture when the scene is left.
 #include "MakeupSession.h"
 #include "app/GameEntry.h"
+#include "app/ScreenFit.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/RenderTexture.h"
 #include "views/VelkEffectLayer.h"
@@ -67,6 +68,30 @@ TEST(MakeupScene, APupilColourShowsAtOnceWithSparkleAndChime) {
     for (auto& page : makeup.tool("tool")->getChildren())
         for (auto& tool : page->getChildren())
             EXPECT_EQ(tool->getNumberOfRunningActions(), 0u) << tool->getName();
+}
+
+// The open list, its first item included, lies wholly below the green next button at the top
+// right, in the design's shape and in taller ones.
+TEST(MakeupScene, TheOpenListLiesBelowTheNextButton) {
+    for (eng::Size window : {eng::Size{768, 1024}, eng::Size{1080, 1920}, eng::Size{1536, 2048},
+                             eng::Size{720, 1280}, eng::Size{1242, 2688}}) {
+        SCOPED_TRACE(::testing::PrintToString(window));
+        MakeupSession makeup({.window = window});
+        makeup.game.tap("tool/tool1/yanjinghe_guan");
+        makeup.game.step(1.0f);
+        // The next button at its largest: its pulse only ever shrinks it.
+        auto next = makeup.game.node("mainbtn_next");
+        ASSERT_TRUE(next->isVisible());
+        next->stopAllActions();
+        next->setScale(fit::smallScale());
+        const float nextBottom = screenBox(*next).first.y;
+        auto list = makeup.list();
+        ASSERT_TRUE(list && list->isVisible());
+        ASSERT_FALSE(list->getIcons().empty());
+        for (const auto& part : {eng::child(list->getUINode(), "bg"), eng::child(list->getUINode(), "quyu"),
+                                 eng::NodePtr(list->getIcons().front())})
+            EXPECT_LT(screenBox(*part).second.y, nextBottom) << part->getName();
+    }
 }
 
 TEST(MakeupScene, TheSameListTwiceIsNotBuiltAgain) {

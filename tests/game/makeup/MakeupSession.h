@@ -6,14 +6,12 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "GameHarness.h"
-#include "Printers.h"
+#include "PanelGestures.h"
 #include "app/GameEntry.h"
 #include "app/VelkData.h"
 #include "app/VelkMainLayer.h"
-#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "paint/VelkDrawManager.h"
@@ -47,61 +45,13 @@ public:
     eng::NodePtr face(const std::string& path) const { return eng::childAtPath(scene()->getCat(), path); }
 
     // Swipes the panel sideways, one page a swipe, until `page` shows.
-    void goToPage(int page) {
-        auto size = eng::Director::instance().getWindowSize();
-        float y = GameHarness::centreOf(*tool("bg")).y;
-        for (int guard = 0; guard < 12 && panel()->getCurrentPage() != page; ++guard) {
-            float dx = panel()->getCurrentPage() < page ? -size.width / 4 : size.width / 4;
-            eng::Vec2 from{size.width / 2, y};
-            game.dragAt(from, from + eng::Vec2{dx, 0}, 0.25f);
-            game.step(0.3f);
-        }
-        EXPECT_EQ(panel()->getCurrentPage(), page);
-    }
-
-    // The node's box on screen: its bottom-left and top-right corners in window pixels.
-    static std::pair<eng::Vec2, eng::Vec2> screenBox(const eng::Node& node) {
-        auto size = node.getContentSize();
-        return {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, size.height})};
-    }
+    void goToPage(int page) { swipeToPage(game, *panel(), *tool("bg"), page); }
 
     // Taps the list's icon of item `number` (1 first), scrolling it into view if need be.
-    void choose(int number) {
-        auto icons = list()->getIcons();
-        ASSERT_GE(static_cast<int>(icons.size()), number);
-        ASSERT_TRUE(list()->getTable());
-        auto [low, high] = screenBox(*list()->getTable());
-        const eng::Vec2 middle{(low.x + high.x) / 2, (low.y + high.y) / 2};
-        for (int guard = 0; guard < 20; ++guard) {
-            auto icon = icons[static_cast<size_t>(number - 1)];
-            auto [iconLow, iconHigh] = screenBox(*icon);
-            if (icon->getParent() && iconLow.y >= low.y && iconHigh.y <= high.y) {
-                game.tapAt({(iconLow.x + iconHigh.x) / 2, (iconLow.y + iconHigh.y) / 2});
-                game.frames(1);
-                return;
-            }
-            // An item below the area (or not yet in a cell) comes up as the finger pushes the
-            // list up; one above comes down.
-            const bool below = !icon->getParent() || iconLow.y < low.y;
-            const float dy = below ? 150.0f : -150.0f;
-            game.dragAt(middle - eng::Vec2{0, dy / 2}, middle + eng::Vec2{0, dy / 2}, 0.2f);
-            game.step(0.8f);
-        }
-        auto [iconLow, iconHigh] = screenBox(*icons[static_cast<size_t>(number - 1)]);
-        ADD_FAILURE() << "item " << number << " never came into view: area " << ::testing::PrintToString(low)
-                      << " " << ::testing::PrintToString(high) << ", item "
-                      << ::testing::PrintToString(iconLow) << " " << ::testing::PrintToString(iconHigh);
-    }
+    void choose(int number) { chooseInList(game, *list(), number); }
 
     // Presses the tool and pulls it up into a drag; the finger stays down.
-    void pickUp(const std::string& toolPath) {
-        finger = GameHarness::centreOf(*tool(toolPath));
-        game.touchDown(finger);
-        game.frames(1);
-        finger += eng::Vec2{0, 100};
-        game.touchMove(finger);
-        game.frames(1);
-    }
+    void pickUp(const std::string& toolPath) { finger = pullUp(game, *tool(toolPath)); }
 
     // Where the brush in hand works for a finger at the origin.
     eng::Vec2 tipOffset() const {

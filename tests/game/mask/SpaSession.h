@@ -7,9 +7,9 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "PanelGestures.h"
 #include "app/GameEntry.h"
 #include "app/VelkScreenManager.h"
-#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskToolView.h"
@@ -40,27 +40,10 @@ public:
     }
 
     // Swipes the panel sideways, one page a swipe, until `page` shows.
-    void goToPage(int page) {
-        auto size = eng::Director::instance().getWindowSize();
-        float y = GameHarness::centreOf(*tool("bg")).y;
-        for (int guard = 0; guard < 12 && panel()->getCurrentPage() != page; ++guard) {
-            float dx = panel()->getCurrentPage() < page ? -size.width / 4 : size.width / 4;
-            eng::Vec2 from{size.width / 2, y};
-            game.dragAt(from, from + eng::Vec2{dx, 0}, 0.25f);
-            game.step(0.3f);
-        }
-        EXPECT_EQ(panel()->getCurrentPage(), page);
-    }
+    void goToPage(int page) { swipeToPage(game, *panel(), *tool("bg"), page); }
 
     // Presses the tool and pulls it up into a drag; the finger stays down.
-    void pickUp(const std::string& toolPath) {
-        finger = GameHarness::centreOf(*tool(toolPath));
-        game.touchDown(finger);
-        game.frames(1);
-        finger += eng::Vec2{0, 100};
-        game.touchMove(finger);
-        game.frames(1);
-    }
+    void pickUp(const std::string& toolPath) { finger = pullUp(game, *tool(toolPath)); }
 
     // Moves the finger so the tool in hand works at `target` (a window point), `moves` times,
     // a pixel to and fro so every event is a move.

@@ -2,14 +2,13 @@
 // where it is used), found through a search path of its own and removed afterwards.
 #pragma once
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "TempFolder.h"
 #include "files/FileUtils.h"
 #include "render/Image.h"
 
@@ -17,20 +16,8 @@ namespace velk::test {
 
 class PictureFolder {
 public:
-    PictureFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velk-pictures-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) ADD_FAILURE() << "cannot make a temporary folder from " << pattern;
-        folder_ = pattern;
-    }
-    ~PictureFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
-    PictureFolder(const PictureFolder&) = delete;
-    PictureFolder& operator=(const PictureFolder&) = delete;
-
     // Makes the folder's pictures findable by bare name (after each launch of the game).
-    void addSearchPath() const { eng::FileUtils::instance().addSearchPath(folder_.string()); }
+    void addSearchPath() const { eng::FileUtils::instance().addSearchPath(folder_.path().string()); }
 
     // Writes `name`, each pixel given by `colour(x, row)` with rows counted from the top.
     void write(const std::string& name, int width, int height,
@@ -45,7 +32,7 @@ public:
     }
 
 private:
-    std::filesystem::path folder_;
+    TempFolder folder_;
 };
 
 }  // namespace velk::test

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "GameHarness.h"
+#include "PanelGestures.h"
 #include "app/GameEntry.h"
 #include "app/VelkData.h"
-#include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/play/PlayToolView.h"
@@ -56,17 +56,7 @@ public:
     }
 
     // Swipes the panel sideways, one page a swipe, until `page` shows.
-    void swipeTo(int page) {
-        auto size = eng::Director::instance().getWindowSize();
-        float y = GameHarness::centreOf(*tool("bg")).y;
-        for (int guard = 0; guard < 10 && panel()->getCurrentPage() != page; ++guard) {
-            float dx = panel()->getCurrentPage() < page ? -size.width / 4 : size.width / 4;
-            eng::Vec2 from{size.width / 2, y};
-            game.dragAt(from, from + eng::Vec2{dx, 0}, 0.25f);
-            game.step(0.6f);
-        }
-        EXPECT_EQ(panel()->getCurrentPage(), page);
-    }
+    void swipeTo(int page) { swipeToPage(game, *panel(), *tool("bg"), page, 0.6f, 10); }
 
     void tapNode(const eng::NodePtr& node) {
         game.tapAt(GameHarness::centreOf(*node));
@@ -74,14 +64,7 @@ public:
     }
 
     // Presses the tool and pulls it up into a drag; the finger stays down.
-    void pickUp(const eng::NodePtr& node) {
-        finger = GameHarness::centreOf(*node);
-        game.touchDown(finger);
-        game.frames(1);
-        finger += eng::Vec2{0, 100};
-        game.touchMove(finger);
-        game.frames(1);
-    }
+    void pickUp(const eng::NodePtr& node) { finger = pullUp(game, *node); }
     // Moves the finger to `to`, then a pixel to and fro, `moves` times in all.
     void moveTo(eng::Vec2 to, int moves = 2) {
         for (int i = 0; i < moves; ++i) {

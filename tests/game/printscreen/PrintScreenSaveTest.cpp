@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "TempFolder.h"
 #include "buttons/NavigationSteps.h"
 #include "host/Host.h"
 #include "platform/VelkPrintScreenManager.h"
@@ -115,7 +116,8 @@ TEST(PrintScreenSave, WithoutAUsablePathNothingIsWrittenItIsSaidOnceAndTheNextPr
         std::string path;
         std::string report;
     };
-    const auto missingFolder = std::filesystem::temp_directory_path() / "velk-no-such-folder" / "picture.png";
+    const TempFolder scratch;
+    const auto missingFolder = scratch / "no-such-folder" / "picture.png";
     for (const Case& c : {Case{"no path", "", "the host gave no path"},
                           Case{"no such folder", missingFolder.string(),
                                "could not be written to " + missingFolder.string()}}) {

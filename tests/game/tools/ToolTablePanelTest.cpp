@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "FixturePanel.h"
+#include "PanelGestures.h"
 
 #include "nodes/Sprite.h"
 #include "views/ToolTablePanel.h"
@@ -81,6 +82,13 @@ public:
     void onBeforeDrop() override { calls.push_back("beforeDrop"); }
     void onToolPutDown() override { calls.push_back("putDown"); }
     void onOtherToolClick(eng::Node& node) override { calls.push_back("other:" + node.getName()); }
+    // With `ownTap`, taps go through the panel's own hook, which leaves the jumping hints be.
+    void onTap(eng::Node& node, const eng::Touch& touch) override {
+        if (!ownTap) return ToolTablePanel::onTap(node, touch);
+        calls.push_back("tap:" + node.getName());
+        tapTool(node);
+    }
+    bool ownTap = false;
     std::vector<std::string> calls;
 };
 
@@ -106,15 +114,7 @@ protected:
         return GameHarness::centreOf(*eng::findPath(panel->getUINode(), path));
     }
     // Presses the tool on the page shown and pulls it up 100 points.
-    eng::Vec2 pull(std::string_view path) {
-        auto at = centre(path);
-        game->touchDown(at);
-        game->frames(1);
-        at += eng::Vec2{0, 100};
-        game->touchMove(at);
-        game->frames(1);
-        return at;
-    }
+    eng::Vec2 pull(std::string_view path) { return pullUp(*game, *eng::findPath(panel->getUINode(), path)); }
     void goToPage(int page) {
         panel->setCurrentPage(page);
         panel->onInitPage(true);
@@ -203,6 +203,21 @@ TEST_F(ToolTablePanelTest, TapsJumpTheTableToolsAndHandTheRestToThePanel) {
     game->tapAt(centre("tool/tool1/pen"));
     game->tapAt(centre("tool/tool1/mao"));
     EXPECT_EQ(panel->calls, (std::vector<std::string>{"other:pen", "other:mao"}));
+}
+
+TEST_F(ToolTablePanelTest, ATapStopsTheJumpingHintsUnlessThePanelTakesItsTapsItself) {
+    for (bool ownTap : {false, true}) {
+        SCOPED_TRACE(ownTap ? "the panel's own tap" : "the kit's tap");
+        panel->ownTap = ownTap;
+        panel->calls.clear();
+        auto hinted = eng::findPath(panel->getUINode(), "tool/tool1/xing");
+        hinted->runAction(ToolTablePanelBase::jumpForEver());
+        game->tapAt(centre("tool/tool1/pen"));
+        EXPECT_EQ(hinted->getNumberOfRunningActions(), ownTap ? 1u : 0u);
+        EXPECT_EQ(panel->calls, ownTap ? (std::vector<std::string>{"tap:pen", "other:pen"})
+                                       : (std::vector<std::string>{"other:pen"}));
+        hinted->stopAllActions();
+    }
 }
 
 TEST_F(ToolTablePanelTest, WithItsSceneGoneThePanelStillDragsAndTouchesNoScene) {
