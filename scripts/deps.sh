@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libcairo2-dev libfreetype-dev nlohmann-json3-dev libpugixml-dev
+  libpng-dev clang-16 libclang-rt-16-dev clang-format
   fonts-noto-color-emoji fonts-comic-neue lame
   libgtest-dev libgmock-dev libbenchmark-dev
   libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 #include "core/Diagnostics.h"
@@ -128,16 +129,25 @@ std::optional<std::string> FileUtils::readPath(const std::filesystem::path& path
 }
 
 std::optional<std::string> FileUtils::readBytes(const std::filesystem::path& path) {
+    return readBytesUpTo(path, std::numeric_limits<size_t>::max()).bytes;
+}
+
+FileUtils::LimitedRead FileUtils::readBytesUpTo(const std::filesystem::path& path, size_t maxBytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return std::nullopt;
+    if (!file) return {};
     std::string bytes;
     char buffer[16384];
     size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
+    bool tooLarge = false;
+    while (!tooLarge && (n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        tooLarge = n > maxBytes - bytes.size();
+        if (!tooLarge) bytes.append(buffer, n);
+    }
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
+    if (tooLarge) return {std::nullopt, true};
+    if (failed) return {};
+    return {std::move(bytes), false};
 }
 
 void FileUtils::reset() {

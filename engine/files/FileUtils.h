@@ -43,6 +43,13 @@ public:
     std::optional<std::string> readPath(const std::filesystem::path& path) const;
     // The bytes of the file at `path` on disk, nullopt when it cannot be opened or read; no report.
     static std::optional<std::string> readBytes(const std::filesystem::path& path);
+    // As readBytes, but reads no more than `maxBytes`: a longer file, or an endless one such as
+    // /dev/zero, gives no bytes and `tooLarge`, without reading the rest.
+    struct LimitedRead {
+        std::optional<std::string> bytes;
+        bool tooLarge = false;
+    };
+    static LimitedRead readBytesUpTo(const std::filesystem::path& path, size_t maxBytes);
     // Back to the default root and no search paths.
     void reset();
 

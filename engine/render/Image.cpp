@@ -2,10 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
@@ -23,6 +22,18 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+// No picture of the game comes near these; a file claiming more is broken or hostile, and is
+// refused before its pixels are allocated or its bytes read.
+constexpr size_t kMaxPictureFileBytes = 64u << 20;
+constexpr png_uint_32 kMaxPictureSide = 8192;
+constexpr size_t kMaxPicturePixels = size_t{4096} * 4096;
+
+// Frees what libpng holds for a read, whether it finished or failed half-way.
+struct PngReadGuard {
+    png_image& image;
+    ~PngReadGuard() { png_image_free(&image); }
+};
+
 }  // namespace
 
 Image::Image(int width, int height)
@@ -36,13 +47,18 @@ std::optional<Image> Image::loadPng(const std::filesystem::path& path) {
         reportProblem(ProblemKind::BrokenFile, "a folder, not a picture: " + utf8(path));
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        reportProblem(ProblemKind::MissingFile, "picture file not found: " + utf8(path));
+    auto read = FileUtils::readBytesUpTo(path, kMaxPictureFileBytes);
+    if (read.tooLarge) {
+        reportProblem(
+            ProblemKind::BrokenFile,
+            "picture file larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MB: " + utf8(path));
         return std::nullopt;
     }
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return decodePng(bytes.data(), bytes.size(), utf8(path));
+    if (!read.bytes) {
+        reportProblem(ProblemKind::MissingFile, "picture file not found or unreadable: " + utf8(path));
+        return std::nullopt;
+    }
+    return decodePng(read.bytes->data(), read.bytes->size(), utf8(path));
 }
 
 std::optional<Image> Image::loadAsset(std::string_view name) {
@@ -59,28 +75,27 @@ std::optional<Image> Image::loadAsset(std::string_view name) {
 }
 
 std::optional<Image> Image::decodePng(const void* bytes, size_t size, const std::string& nameForErrors) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SurfacePtr loaded{rw ? IMG_Load_RW(rw, 1) : nullptr};
-    if (!loaded) {
+    // PNG only, whatever else the image library could read: libpng's reader from memory fails on
+    // data that ends early, and keeps its warnings to itself instead of writing them out.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    PngReadGuard guard{image};
+    auto fail = [&](const std::string& why) -> std::optional<Image> {
         reportProblem(ProblemKind::BrokenFile,
-                      "not a readable picture: " + nameForErrors + " (" + SDL_GetError() + ")");
+                      "not a readable PNG picture: " + nameForErrors + " (" + why + ")");
         return std::nullopt;
-    }
-    // Whatever the file holds (palette, grey, RGB), callers see 4 bytes a pixel in r, g, b, a order.
-    SurfacePtr rgba{SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0)};
-    if (!rgba) {
-        reportProblem(ProblemKind::BrokenFile,
-                      "cannot convert picture: " + nameForErrors + " (" + SDL_GetError() + ")");
-        return std::nullopt;
-    }
-    Image image(rgba->w, rgba->h);
-    const size_t row = static_cast<size_t>(rgba->w) * 4;
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(image.data() + row * static_cast<size_t>(y),
-                    static_cast<const uint8_t*>(rgba->pixels) +
-                        static_cast<size_t>(rgba->pitch) * static_cast<size_t>(y),
-                    row);
-    return image;
+    };
+    if (!png_image_begin_read_from_memory(&image, bytes, size)) return fail(image.message);
+    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide ||
+        size_t{image.width} * image.height > kMaxPicturePixels)
+        return fail("claims " + std::to_string(image.width) + " x " + std::to_string(image.height) +
+                    " pixels, more than a picture of the game may have");
+    // Whatever the file holds (palette, grey, RGB, 16 bits), callers see 4 bytes a pixel in
+    // r, g, b, a order.
+    image.format = PNG_FORMAT_RGBA;
+    Image decoded(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, decoded.data(), 0, nullptr)) return fail(image.message);
+    return decoded;
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {

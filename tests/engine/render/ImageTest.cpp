@@ -75,6 +75,39 @@ TEST_F(ImageTest, BrokenAndMissingFilesAreReportedByName) {
     EXPECT_FALSE(ok.savePng(dir / "no-such-folder" / "x.png"));
 }
 
+// Files that once hung the decoder, flooded the log, asked for huge allocations or leaked: each is
+// refused with one report naming it (a hang would stop the suite, a leak fails the sanitizer run).
+TEST_F(ImageTest, HostilePicturesAreRefusedWithOneReport) {
+    const fs::path hostile = fs::path(__FILE__).parent_path() / "fixtures/bad-pictures";
+    size_t files = 0;
+    for (const auto& entry : fs::directory_iterator(hostile)) {
+        if (entry.path().extension() != ".png") continue;
+        ++files;
+        const std::string name = entry.path().filename().string();
+        eng::clearProblems();
+        EXPECT_FALSE(eng::Image::loadPng(entry.path()).has_value()) << name;
+        ASSERT_EQ(eng::problemCount(eng::ProblemKind::BrokenFile), 1u) << name;
+        EXPECT_EQ(eng::problemCount(), 1u) << name;
+        EXPECT_NE(eng::problemMessages().back().find(name), std::string::npos)
+            << eng::problemMessages().back();
+    }
+    EXPECT_GE(files, 7u);
+}
+
+TEST_F(ImageTest, PictureFilesPastTheSizeLimitAreNotRead) {
+    {
+        std::ofstream big(dir / "big.png", std::ios::binary);
+        big.seekp((64 << 20) + 1);
+        big.put('x');
+    }
+    EXPECT_FALSE(eng::Image::loadPng(dir / "big.png").has_value());
+    ASSERT_EQ(eng::problemCount(eng::ProblemKind::BrokenFile), 1u);
+    EXPECT_NE(eng::problemMessages().back().find("larger than"), std::string::npos);
+    eng::clearProblems();
+    EXPECT_FALSE(eng::Image::loadPng("/dev/zero").has_value());  // endless
+    EXPECT_EQ(eng::problemCount(eng::ProblemKind::BrokenFile), 1u);
+}
+
 TEST_F(ImageTest, PixelsOutsideAreTransparentAndWritesThereIgnored) {
     eng::Image img(2, 2);
     img.setPixel(-1, 0, {255, 255, 255, 255});
