@@ -80,6 +80,10 @@ const std::string& PlistValue::asString() const {
     return (type_ == Type::String || type_ == Type::Date || type_ == Type::Data) ? text_ : kEmpty;
 }
 
+size_t PlistValue::size() const {
+    return entries_.size();
+}
+
 const PlistValue& PlistValue::at(size_t index) const {
     static const PlistValue kNone;
     return index < entries_.size() ? entries_[index].value : kNone;

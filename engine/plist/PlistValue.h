@@ -38,7 +38,7 @@ public:
     const std::string& asString() const;
 
     // Array elements or dictionary entries, in file order.
-    size_t size() const { return entries_.size(); }
+    size_t size() const;
     const std::vector<Entry>& entries() const { return entries_; }
     const PlistValue& at(size_t index) const;
     // Dictionary lookup by exact key; null when absent or when this is not a dictionary.
