@@ -134,7 +134,7 @@ std::string helpText() {
     }
     text +=
         "\nExit status: 0 when the run ends normally, 1 when a script fails or the run cannot start,\n"
-        "2 for a bad option.\n";
+        "2 for a bad option, 128 + the signal's number when SIGTERM or SIGINT ended the run.\n";
     return text;
 }
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -25,6 +28,25 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double kHeadlessFrame = 1.0 / 60.0;
+// Far above any script a person or a test writes; an endless file (/dev/zero) stops here.
+constexpr size_t kMaxScriptBytes = 4u << 20;
+
+// Set by SIGTERM or SIGINT; the frame loops see it at the next frame and end the run cleanly.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void onStopSignal(int signal) {
+    stopSignal = signal;
+}
+
+// Our own handlers, not SDL's: SDL turns the signals into a quit event that a headless run
+// never reads, so the run would go on for ever.
+void catchStopSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGTERM, SIGINT}) sigaction(signal, &action, nullptr);
+}
 
 void complain(const std::string& message) {
     std::fprintf(stderr, "velkcat: %s\n", message.c_str());
@@ -75,6 +97,7 @@ int Runner::main(int argc, char** argv, const fs::path& builtAssets) {
         std::fputs(helpText().c_str(), stdout);
         return kOk;
     }
+    catchStopSignals();
     int status = Runner(*parsed.options, builtAssets).run();
     SDL_Quit();
     return status;
@@ -112,13 +135,17 @@ std::optional<int> Runner::checkOptions() {
         }
     }
     if (!options_.scriptFile.empty()) {
-        auto text =
-            isFolder(options_.scriptFile) ? std::nullopt : eng::FileUtils::readBytes(options_.scriptFile);
-        if (!text) {
-            complain("--script: cannot read '" + options_.scriptFile.string() + "'");
+        auto read = isFolder(options_.scriptFile)
+                        ? eng::FileUtils::LimitedRead{}
+                        : eng::FileUtils::readBytesUpTo(options_.scriptFile, kMaxScriptBytes);
+        if (!read.bytes) {
+            complain("--script: " + (read.tooLarge
+                                         ? "'" + options_.scriptFile.string() + "' is larger than " +
+                                               std::to_string(kMaxScriptBytes >> 20) + " MB"
+                                         : "cannot read '" + options_.scriptFile.string() + "'"));
             return kUsage;
         }
-        auto parsed = Script::parse(*text, options_.scriptFile.string());
+        auto parsed = Script::parse(*read.bytes, options_.scriptFile.string());
         if (!parsed.script) {
             complain(parsed.error);
             return kFailed;
@@ -236,6 +263,7 @@ std::optional<int> Runner::start() {
 int Runner::loopHeadless() {
     double now = 0;
     for (long frame = 0;; ++frame) {
+        if (auto status = stopped()) return *status;
         if (player_) {
             if (auto status = scriptOutcome(player_->update(now))) return *status;
         } else if (frame >= *options_.frames) {
@@ -267,6 +295,7 @@ int Runner::loopWindowed() {
             display_->handleEvent(event);
             if (input.handle(event) == WindowInput::Outcome::Quit) return kOk;
         }
+        if (auto status = stopped()) return *status;
         if (recorder_) {
             auto now = Clock::now();
             if (director().isInBackground()) due = now;
@@ -289,6 +318,12 @@ int Runner::loopWindowed() {
         ++frame;
     }
     return kOk;
+}
+
+std::optional<int> Runner::stopped() const {
+    if (!stopSignal) return std::nullopt;
+    complain(std::string("stopped by ") + (stopSignal == SIGINT ? "SIGINT" : "SIGTERM"));
+    return kSignalBase + stopSignal;
 }
 
 std::optional<int> Runner::scriptOutcome(ScriptPlayer::Status status) {

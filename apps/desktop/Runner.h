@@ -4,8 +4,9 @@
 // Windowed runs step the real clock and take the window's input; headless runs step exactly
 // 1/60 s a frame as fast as they can and end with their script or after --frames. A script
 // plays in either mode. A recorded windowed run (--record) steps whole frames of 1/60 s paced
-// by the real clock, so that its script replays it headless frame for frame. Exit status: 0 a normal end, 1 a
-// failed script or a start that could not be made, 2 a bad option.
+// by the real clock, so that its script replays it headless frame for frame. Exit status: 0 a
+// normal end, 1 a failed script or a start that could not be made, 2 a bad option, 128 + the
+// signal when SIGTERM or SIGINT ended the run at the next frame.
 #pragma once
 
 #include <filesystem>
@@ -27,6 +28,8 @@ public:
     static constexpr int kOk = 0;
     static constexpr int kFailed = 1;
     static constexpr int kUsage = 2;
+    // A run ended by SIGTERM or SIGINT answers 128 + the signal's number, as a shell would.
+    static constexpr int kSignalBase = 128;
 
     // The whole program: parse, run, answer the exit status. `builtAssets` is the pack the
     // build wrote, the asset root when neither --assets nor $VELK_ASSETS names one.
@@ -45,6 +48,8 @@ private:
     std::optional<int> start();
     int loopHeadless();
     int loopWindowed();
+    // The exit status once SIGTERM or SIGINT has come, else nullopt.
+    std::optional<int> stopped() const;
     // What a finished or failed script means for the run (nullopt: it goes on).
     std::optional<int> scriptOutcome(ScriptPlayer::Status status);
     void afterFrame();

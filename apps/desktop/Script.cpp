@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "NodePath.h"
 
@@ -37,6 +38,26 @@ const CommandInfo kCommands[] = {
     {"quit", Op::Quit, "", "quit"},
 };
 
+// A word as error messages show it: in quotes, at most its first 32 bytes, bytes that are not
+// printable as \xNN, so a 50 MB word or binary junk gives a short, readable line.
+std::string quote(std::string_view word) {
+    constexpr size_t kShown = 32;
+    static const char kHex[] = "0123456789abcdef";
+    std::string out = "'";
+    for (unsigned char c : word.substr(0, kShown)) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    out += "'";
+    if (word.size() > kShown) out += " (" + std::to_string(word.size()) + " bytes, cut)";
+    return out;
+}
+
 std::vector<std::string> tokens(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
@@ -57,15 +78,17 @@ std::optional<float> number(const std::string& text) {
 
 // Checks one argument against its letter; returns what is wrong, or "".
 std::string takeArgument(char kind, const std::string& text, ScriptCommand& cmd) {
+    // The operating system would end a name at a NUL byte and use a shorter one.
+    if (text.find('\0') != std::string::npos) return quote(text) + " holds a NUL byte";
     if (kind == 'p') {
-        if (!NodePath::parse(text)) return "'" + text + "' is not a node path (names joined by '/')";
+        if (!NodePath::parse(text)) return quote(text) + " is not a node path (names joined by '/')";
         cmd.words.push_back(text);
     } else if (kind == 'f') {
         cmd.words.push_back(text);
     } else {
         auto v = number(text);
-        if (!v) return "'" + text + "' is not a number";
-        if (kind == 's' && *v < 0) return "a time cannot be negative (" + text + ")";
+        if (!v) return quote(text) + " is not a number";
+        if (kind == 's' && *v < 0) return "a time cannot be negative (" + quote(text) + ")";
         cmd.numbers.push_back(*v);
     }
     return {};
@@ -92,7 +115,7 @@ ScriptParse Script::parse(const std::string& text, const std::string& name) {
         auto where = name + ":" + std::to_string(lineNo) + ": ";
         auto info = std::find_if(std::begin(kCommands), std::end(kCommands),
                                  [&](const CommandInfo& s) { return words[0] == s.name; });
-        if (info == std::end(kCommands)) return {std::nullopt, where + "unknown command '" + words[0] + "'"};
+        if (info == std::end(kCommands)) return {std::nullopt, where + "unknown command " + quote(words[0])};
         std::string_view kinds = info->args;
         if (words.size() - 1 != kinds.size())
             return {std::nullopt, where + words[0] + " takes " + std::to_string(kinds.size()) + " argument" +

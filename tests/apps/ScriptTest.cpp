@@ -55,6 +55,7 @@ TEST(Script, ParsesEveryCommandWithItsArguments) {
 }
 
 TEST(Script, ErrorsGiveTheLineAndWhatIsWrong) {
+    using namespace std::string_literals;
     struct Case {
         std::string text;
         std::string says;
@@ -74,11 +75,27 @@ TEST(Script, ErrorsGiveTheLineAndWhatIsWrong) {
         {"tap-node /a\n", "'/a' is not a node path"},
         {"drag-node-to a b/ 1\n", "'b/' is not a node path"},
         {"TAP 1 2\n", "unknown command 'TAP'"},
+        // The system would cut a name at the NUL and use a shorter one.
+        {"screenshot a\0b.png\n"s, "'a\\x00b.png' holds a NUL byte"},
+        {"tap-node a\0/b\n"s, "'a\\x00/b' holds a NUL byte"},
+        {"tap 1 \x01\xff\n", "'\\x01\\xff' is not a number"},
     };
     for (auto& c : cases) {
         auto parsed = Script::parse(c.text, "t.txt");
         EXPECT_FALSE(parsed.script) << c.text;
         EXPECT_NE(parsed.error.find(c.says), std::string::npos) << parsed.error;
+    }
+}
+
+TEST(Script, ErrorsQuoteOnlyTheStartOfAHugeWord) {
+    const std::string word(1 << 20, 'w');
+    for (const std::string& text : {word, "tap 1 " + word, "tap-node " + word + "/"}) {
+        auto parsed = Script::parse(text + "\n", "t.txt");
+        EXPECT_FALSE(parsed.script);
+        EXPECT_LT(parsed.error.size(), 120u) << parsed.error.substr(0, 200);
+        EXPECT_NE(parsed.error.find("'" + word.substr(0, 32) + "' ("), std::string::npos)
+            << parsed.error.substr(0, 200);
+        EXPECT_NE(parsed.error.find(" bytes, cut)"), std::string::npos) << parsed.error.substr(0, 200);
     }
 }
 

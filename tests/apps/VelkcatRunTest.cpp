@@ -3,6 +3,9 @@
 // and mistakes end the run with the documented exit status and a message naming the mistake.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cstdlib>
@@ -152,6 +155,7 @@ TEST_F(VelkcatRun, BadOptionsExitWithStatusTwo) {
         {{"--headless"}, "--headless needs --script or --frames"},
         {{"--headless", "--frames", "1", "--assets", "no-such-folder"}, "no-such-folder"},
         {{"--headless", "--script", "no-such-script.txt"}, "no-such-script.txt"},
+        {{"--headless", "--script", "/dev/zero"}, "'/dev/zero' is larger than 4 MB"},
         {{"--headless", "--frames", "1", "--data-dir", "a-file"}, "a-file"},
         {{"--headless", "--frames", "1", "--data-dir", "data", "--host-log", "a-file/host.log"},
          "a-file/host.log"},
@@ -167,6 +171,36 @@ TEST_F(VelkcatRun, BadOptionsExitWithStatusTwo) {
     auto help = velkcat({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("--script FILE"), std::string::npos) << help.out;
+}
+
+// A run told to stop ends at its next frame the way any run ends: settings closed, the last
+// frame written. The host log's first line says the game has started and the signal is caught.
+TEST_F(VelkcatRun, TermAndIntEndARunCleanly) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        const std::string shot = "last-" + std::to_string(signal) + ".png";
+        const std::string log = (folder / ("host-" + std::to_string(signal) + ".log")).string();
+        std::string command = "cd " + quoted(folder.string()) + " && exec " + quoted(VELKCAT_BINARY) +
+                              " --headless --frames 100000000 --size 200x300 --data-dir data --host-log " +
+                              quoted(log) + " --screenshot " + shot + " >/dev/null 2>err.txt";
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int raw = 0;
+        bool ended = false;
+        while (readText(log).empty() && !(ended = waitpid(child, &raw, WNOHANG) == child)) usleep(10000);
+        ASSERT_FALSE(ended) << readText(folder / "err.txt");
+        kill(child, signal);
+        ASSERT_EQ(waitpid(child, &raw, 0), child);
+        ASSERT_TRUE(WIFEXITED(raw)) << "the signal killed the run instead of ending it";
+        EXPECT_EQ(WEXITSTATUS(raw), 128 + signal);
+        EXPECT_NE(
+            readText(folder / "err.txt").find(signal == SIGINT ? "stopped by SIGINT" : "stopped by SIGTERM"),
+            std::string::npos);
+        EXPECT_TRUE(eng::Image::loadPng(folder / shot).has_value());
+    }
 }
 
 TEST_F(VelkcatRun, TheGameRunsHeadlessForSomeFrames) {
