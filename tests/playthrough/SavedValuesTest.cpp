@@ -11,6 +11,7 @@ namespace velk::playthrough {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 void writeFile(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -72,7 +73,7 @@ TEST_F(SavedValues, ABrokenSettingsFileIsMovedAsideAndItsSoundValuesKept) {
         {"cut-off", "#velk-settings 1\ncoin=57\nopenMapStep3=tr", 57},
         {"bad-line", "#velk-settings 1\ncoin=41\nthis is no setting\nopenMapStep3=true\n#end 2\n", 41},
         {"empty", "", 0},
-        {"picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24), 0},
+        {"picture", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10"s, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
