@@ -76,9 +76,12 @@ public:
             return true;
         }
         if (name == "integer") {
-            // Some writers put a fraction in an <integer>; keep the value rather than refuse it.
+            // Some writers put a fraction in an <integer>; keep the value rather than refuse it. So
+            // too for a whole number past 64 bits, which no integer could hold.
             if (!number(node, d)) return false;
-            out = d == std::trunc(d) ? PlistValue::integer(static_cast<int64_t>(d)) : PlistValue::real(d);
+            constexpr double kPast64Bits = 9223372036854775808.0;  // 2^63
+            const bool whole = d == std::trunc(d) && d >= -kPast64Bits && d < kPast64Bits;
+            out = whole ? PlistValue::integer(static_cast<int64_t>(d)) : PlistValue::real(d);
             return true;
         }
         if (name == "true" || name == "false") {

@@ -44,6 +44,16 @@ TEST(PlistReader, ReadsEveryKindNestedAndInFileOrder) {
     EXPECT_EQ(array.at(5).type(), PlistValue::Type::None);
 }
 
+TEST(PlistReader, IntegersPast64BitsStayNumbers) {
+    auto list = PlistReader::parse(
+        "<plist><array><integer>1e300</integer><integer>-9223372036854775808</integer></array></plist>");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->at(0).type(), PlistValue::Type::Real);
+    EXPECT_EQ(list->at(0).asNumber(), 1e300);
+    EXPECT_EQ(list->at(1).type(), PlistValue::Type::Integer);
+    EXPECT_EQ(list->at(1).asNumber(), -9223372036854775808.0);
+}
+
 TEST(PlistReader, ErrorsSayWhatBreaksAndWhere) {
     struct Case {
         const char* xml;
