@@ -5,6 +5,7 @@
 
 #include "core/Diagnostics.h"
 #include "director/Director.h"
+#include "display/KeepLibrariesLoaded.h"
 #include "render/gles/GlesRenderer.h"
 #include "render/sdl/SdlRenderer.h"
 
@@ -61,6 +62,7 @@ std::unique_ptr<Display> Display::open(const DisplayOptions& options) {
     }
     display->videoStarted_ = true;
     if (!display->createWindowAndRenderer()) return nullptr;
+    keepLoadedLibrariesToTheEnd();  // the GL driver the renderer just loaded stays to the end
 
     display->renderer_->setPresentOnEnd(!options.headless);
     display->applySize(size);
