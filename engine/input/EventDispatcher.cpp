@@ -23,14 +23,16 @@ void collectDrawOrder(Node* n, std::vector<Node*>& out) {
 void EventDispatcher::addSceneGraphListener(const TouchListenerPtr& l, Node* owner) {
     if (!owner) return;
     ++owner->internals().listenerCount;
-    TouchEntry e{l, owner ? owner->weak_from_this() : std::weak_ptr<Node>{}, owner != nullptr, true, 0, ++seq_};
+    TouchEntry e{l,     owner ? owner->weak_from_this() : std::weak_ptr<Node>{}, owner != nullptr, true, 0,
+                 ++seq_};
     touch_.push_back(std::move(e));
 }
 
 void EventDispatcher::addFixedListener(const TouchListenerPtr& l, int priority, Node* owner) {
     if (owner) ++owner->internals().listenerCount;
-    TouchEntry e{l, owner ? owner->weak_from_this() : std::weak_ptr<Node>{}, owner != nullptr, false, priority,
-                 ++seq_};
+    TouchEntry e{
+        l,     owner ? owner->weak_from_this() : std::weak_ptr<Node>{}, owner != nullptr, false, priority,
+        ++seq_};
     touch_.push_back(std::move(e));
 }
 
@@ -106,7 +108,8 @@ std::vector<TouchListenerPtr> EventDispatcher::orderedListeners(Node* root) cons
 void EventDispatcher::dispatchTouch(Node* root, TouchPhase phase, const Touch& touch) {
     // Snapshot the usable entries first: handlers may add or remove listeners and nodes.
     auto isUsable = [this](const TouchListenerPtr& l) {
-        auto it = std::find_if(touch_.begin(), touch_.end(), [&](const TouchEntry& e) { return e.listener == l; });
+        auto it =
+            std::find_if(touch_.begin(), touch_.end(), [&](const TouchEntry& e) { return e.listener == l; });
         return it != touch_.end() && usable(*it);
     };
     if (phase == TouchPhase::Began) {

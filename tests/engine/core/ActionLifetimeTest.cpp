@@ -24,10 +24,13 @@ TEST_F(ActionLifetime, CallBackMayRemoveItsNodeOrStopAllActions) {
     auto a = addNode();
     auto b = addNode();
     int bCalls = 0;
-    a->runAction(act::sequence(act::delay(0.05f), act::call([&] { a->removeFromParent(); a.reset(); })));
+    a->runAction(act::sequence(act::delay(0.05f), act::call([&] {
+                                   a->removeFromParent();
+                                   a.reset();
+                               })));
     b->runAction(act::repeatForever(act::sequence(act::delay(0.05f), act::call([&] {
-        if (++bCalls == 2) b->stopAllActions();
-    }))));
+                                                      if (++bCalls == 2) b->stopAllActions();
+                                                  }))));
     b->runAction(act::moveBy(1, {100, 0}));
     frames(30);
     EXPECT_EQ(a, nullptr);

@@ -10,8 +10,12 @@ using namespace eng;
 class ActionTiming : public EngineTest {};
 
 TEST_F(ActionTiming, DelayThenCallFiresOnFirstFrameAtOrAfterDelay) {
-    struct Case { float delay; int frame; };
-    for (Case c : {Case{0.2f, 12}, Case{0.1f, 6}, Case{0.25f, 15}, Case{0.01f, 1}, Case{1.0f, 60}, Case{0.0f, 1}}) {
+    struct Case {
+        float delay;
+        int frame;
+    };
+    for (Case c :
+         {Case{0.2f, 12}, Case{0.1f, 6}, Case{0.25f, 15}, Case{0.01f, 1}, Case{1.0f, 60}, Case{0.0f, 1}}) {
         SetUp();
         auto n = addNode();
         int firedAt = -1, frame = 0;
@@ -36,8 +40,8 @@ TEST_F(ActionTiming, LoadingLikeSequenceKeepsItsSchedule) {
     std::vector<std::pair<char, int>> log;
     int frame = 0;
     auto mark = [&](char c) { return act::call([&, c] { log.push_back({c, frame}); }); };
-    n->runAction(act::sequence({act::delay(0.2f), mark('a'), act::delay(0.3f), mark('b'), act::delay(0.5f), mark('c'),
-                                act::delay(0.1f), mark('d')}));
+    n->runAction(act::sequence({act::delay(0.2f), mark('a'), act::delay(0.3f), mark('b'), act::delay(0.5f),
+                                mark('c'), act::delay(0.1f), mark('d')}));
     for (frame = 1; frame <= 80; ++frame) frames(1);
     std::vector<std::pair<char, int>> want{{'a', 12}, {'b', 30}, {'c', 60}, {'d', 66}};
     EXPECT_EQ(log, want);
@@ -46,7 +50,10 @@ TEST_F(ActionTiming, LoadingLikeSequenceKeepsItsSchedule) {
 TEST_F(ActionTiming, ActionsRunFromInsideAFrameStartOnTheNextFrame) {
     auto n = addNode();
     int calls = 0;
-    n->scheduleOnce("later", 0.05f, [&](float) { n->runAction(act::moveBy(1.0f / 60, {60, 0})); ++calls; });
+    n->scheduleOnce("later", 0.05f, [&](float) {
+        n->runAction(act::moveBy(1.0f / 60, {60, 0}));
+        ++calls;
+    });
     frames(3);  // the timer fires on frame 3; the move must not advance in that same frame
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(n->getPosition(), Vec2(0, 0));
@@ -57,8 +64,9 @@ TEST_F(ActionTiming, ActionsRunFromInsideAFrameStartOnTheNextFrame) {
 TEST_F(ActionTiming, FinishedIntervalActionsLandExactly) {
     auto n = addNode();
     n->setPosition(3, 4);
-    n->runAction(act::spawn({act::moveTo(0.33f, {123.4f, -56.7f}), act::scaleTo(0.21f, 2.5f, 0.5f),
-                             act::rotateBy(0.37f, 725), act::fadeTo(0.3f, 77), act::tintTo(0.29f, {10, 20, 30})}));
+    n->runAction(
+        act::spawn({act::moveTo(0.33f, {123.4f, -56.7f}), act::scaleTo(0.21f, 2.5f, 0.5f),
+                    act::rotateBy(0.37f, 725), act::fadeTo(0.3f, 77), act::tintTo(0.29f, {10, 20, 30})}));
     frames(30);
     EXPECT_EQ(n->getPosition(), Vec2(123.4f, -56.7f));
     EXPECT_EQ(n->getScaleX(), 2.5f);
@@ -72,7 +80,8 @@ TEST_F(ActionTiming, FinishedIntervalActionsLandExactly) {
 TEST_F(ActionTiming, SpawnEndsWithItsLongestPartAndPassesLeftOver) {
     auto n = addNode();
     int at = -1, frame = 0;
-    n->runAction(act::sequence(act::spawn(act::delay(0.1f), act::delay(0.3f)), act::call([&] { at = frame; })));
+    n->runAction(
+        act::sequence(act::spawn(act::delay(0.1f), act::delay(0.3f)), act::call([&] { at = frame; })));
     for (frame = 1; frame <= 30; ++frame) frames(1);
     EXPECT_EQ(at, 18);
 }
@@ -126,7 +135,8 @@ TEST_F(ActionTiming, BackEasesOvershootButLand) {
 
 TEST_F(ActionTiming, ShowHidePlaceAndToggle) {
     auto n = addNode();
-    n->runAction(act::sequence({act::hide(), act::delay(0.1f), act::place({5, 6}), act::show(), act::toggleVisibility()}));
+    n->runAction(act::sequence(
+        {act::hide(), act::delay(0.1f), act::place({5, 6}), act::show(), act::toggleVisibility()}));
     frames(1);
     EXPECT_FALSE(n->isVisible());
     frames(6);

@@ -30,8 +30,14 @@ TEST_F(NodeTree, ChildrenSortByZThenArrival) {
 TEST_F(NodeTree, EnterAndExitHooksFollowTheStage) {
     struct Probe : Node {
         std::vector<std::string>* log;
-        void onEnter() override { Node::onEnter(); log->push_back("enter " + getName()); }
-        void onExit() override { log->push_back("exit " + getName()); Node::onExit(); }
+        void onEnter() override {
+            Node::onEnter();
+            log->push_back("enter " + getName());
+        }
+        void onExit() override {
+            log->push_back("exit " + getName());
+            Node::onExit();
+        }
     };
     std::vector<std::string> log;
     auto outer = std::make_shared<Probe>();

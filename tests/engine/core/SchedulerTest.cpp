@@ -20,7 +20,8 @@ TEST_F(SchedulerTest, RepeatCountDelayAndOnce) {
     auto n = addNode();
     std::vector<int> at;
     int frame = 0;
-    n->schedule("three", 0.1f, [&](float) { at.push_back(frame); }, 3, 0.5f);
+    n->schedule(
+        "three", 0.1f, [&](float) { at.push_back(frame); }, 3, 0.5f);
     int once = 0;
     n->scheduleOnce("once", 0.2f, [&](float) { ++once; });
     for (frame = 1; frame <= 120; ++frame) frames(1);

@@ -15,7 +15,10 @@ protected:
     TouchListenerPtr listener(const std::string& name, bool claim, bool swallow) {
         auto l = std::make_shared<TouchListener>();
         l->swallowTouches = swallow;
-        l->onBegan = [this, name, claim](const Touch&) { log.push_back(name + " began"); return claim; };
+        l->onBegan = [this, name, claim](const Touch&) {
+            log.push_back(name + " began");
+            return claim;
+        };
         l->onMoved = [this, name](const Touch&) { log.push_back(name + " moved"); };
         l->onEnded = [this, name](const Touch&) { log.push_back(name + " ended"); };
         return l;
@@ -62,7 +65,8 @@ TEST_F(TouchDispatch, NonSwallowingClaimersAllHearTheTouch) {
     events().addSceneGraphListener(listener("a", true, false), a.get());
     events().addSceneGraphListener(listener("b", true, false), b.get());
     tap();
-    EXPECT_EQ(log, (std::vector<std::string>{"b began", "a began", "b moved", "a moved", "b ended", "a ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"b began", "a began", "b moved", "a moved", "b ended", "a ended"}));
 }
 
 TEST_F(TouchDispatch, OffStageAndPausedNodesAreSkipped) {
@@ -113,7 +117,10 @@ TEST_F(TouchDispatch, TouchCarriesStartAndPreviousLocations) {
     auto a = addNode("a");
     std::vector<Touch> seen;
     auto l = std::make_shared<TouchListener>();
-    l->onBegan = [&](const Touch& t) { seen.push_back(t); return true; };
+    l->onBegan = [&](const Touch& t) {
+        seen.push_back(t);
+        return true;
+    };
     l->onMoved = [&](const Touch& t) { seen.push_back(t); };
     l->onEnded = [&](const Touch& t) { seen.push_back(t); };
     events().addSceneGraphListener(l, a.get());
