@@ -5,19 +5,15 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "SoakPlaces.h"
 #include "app/CurrentScene.h"
 #include "app/GameEntry.h"
 #include "app/VelkMainLayer.h"
-#include "app/VelkScreenManager.h"
 #include "core/Diagnostics.h"
 #include "director/Director.h"
 
 namespace velk::test {
 namespace {
-
-// Every scene value, for the jumps; only those with a view are used.
-constexpr CURRENTSCENE kScenes[] = {SCENE_LOGO, SCENE_HOME,   SCENE_MAP,   SCENE_MASK,
-                                    SCENE_PLAY, SCENE_MAKEUP, SCENE_DRESS, SCENE_SHOW};
 
 // A child's habits: how often each kind of input comes.
 struct Habit {
@@ -221,12 +217,14 @@ void Soak::answerVideo() {
 }
 
 void Soak::jump() {
-    std::vector<CURRENTSCENE> withViews;
-    for (auto s : kScenes)
-        if (VelkScreenManager::getViewFactory(s)) withViews.push_back(s);
-    auto scene = withViews[std::uniform_int_distribution<size_t>(0, withViews.size() - 1)(rng_)];
-    record("jump to " + std::string(sceneName(scene)));
-    changeScene(sceneName(scene));
+    std::vector<const SoakPlace*> open;
+    for (auto& place : soakPlaces())
+        if (place.available()) open.push_back(&place);
+    if (open.empty()) return idle();
+    auto* place = open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)];
+    record("jump to " + place->name);
+    place->open();
+    ++placesOpened_[place->name];
     game_.frames(1);
 }
 

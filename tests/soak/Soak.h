@@ -29,6 +29,8 @@ public:
 
     // Inputs sent in each scene.
     const std::map<std::string, int>& scenesSeen() const { return scenesSeen_; }
+    // Jumps made to each scene or overlay of the soak's places.
+    const std::map<std::string, int>& placesOpened() const { return placesOpened_; }
     size_t inputCount() const { return log_.size(); }
     // The last `count` inputs, one a line.
     std::string lastInputs(size_t count) const;
@@ -64,6 +66,7 @@ private:
     int nextFinger_ = 10;
     size_t videosAnswered_ = 0;
     std::map<std::string, int> scenesSeen_;
+    std::map<std::string, int> placesOpened_;
     bool failed_ = false;
     bool trace_ = false;
 };

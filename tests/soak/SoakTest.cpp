@@ -5,6 +5,8 @@
 
 #include "GameHarness.h"
 #include "Soak.h"
+#include "files/FileUtils.h"
+#include "storage/SettingsText.h"
 
 namespace velk::test {
 namespace {
@@ -18,6 +20,22 @@ double soakSeconds() {
 int soakSeeds() {
     const char* seeds = std::getenv("VELK_SOAK_SEEDS");
     return seeds && *seeds ? std::max(1, std::atoi(seeds)) : 2;
+}
+
+// What the run left for the next launch: a sound settings file whose values are all counts (whole,
+// never negative) or flags, the only kinds the game saves.
+void expectSavedValuesValid(const GameHarness& game) {
+    const auto file = game.dataDir() / "settings.txt";
+    if (!std::filesystem::exists(file)) return;  // nothing was saved
+    auto text = eng::FileUtils::readBytes(file);
+    ASSERT_TRUE(text) << file;
+    auto saved = eng::parseSettings(*text);
+    EXPECT_EQ(saved.problem, "") << file;
+    for (auto& [key, value] : saved.values) {
+        const bool flag = value == "true" || value == "false";
+        const bool count = !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+        EXPECT_TRUE(flag || count) << key << "=" << value << " in " << file;
+    }
 }
 
 struct Screen {
@@ -49,10 +67,13 @@ TEST_P(HammeredScreen, SurvivesRandomTouches) {
         Soak soak(game, static_cast<uint32_t>(seed), window);
         soak.run(soakSeconds());
         soak.checkStillResponds();
+        expectSavedValuesValid(game);
         std::cout << GetParam().name << " seed " << seed << ": " << soak.inputCount() << " inputs, "
                   << game.time() << " s of game time, " << game.hostCallCount("showRewardVideoJNI")
                   << " reward videos asked for, scenes:";
         for (auto& [scene, inputs] : soak.scenesSeen()) std::cout << " " << scene << " " << inputs;
+        std::cout << "; jumps:";
+        for (auto& [place, jumps] : soak.placesOpened()) std::cout << " " << place << " " << jumps;
         std::cout << std::endl;
     }
 }

@@ -1,0 +1,42 @@
+#include "SoakPlaces.h"
+
+#include "app/CurrentScene.h"
+#include "app/GameEntry.h"
+#include "app/VelkScreenManager.h"
+#include "minigames/VelkLockManager.h"
+#include "views/VelkEffectLayer.h"
+
+namespace velk::test {
+namespace {
+
+SoakPlace scene(CURRENTSCENE value) {
+    return {std::string(sceneName(value)),
+            [value] { return VelkScreenManager::getViewFactory(value) != nullptr; },
+            [value] { changeScene(sceneName(value)); }};
+}
+
+// Overlays open on the effects layer of whatever scene is running.
+SoakPlace overlay(std::string name, std::function<void()> open) {
+    return {std::move(name), [] { return VelkEffectLayer::getInstance() != nullptr; }, std::move(open)};
+}
+
+}  // namespace
+
+const std::vector<SoakPlace>& soakPlaces() {
+    static const std::vector<SoakPlace> places = {
+        scene(SCENE_LOGO),
+        scene(SCENE_HOME),
+        scene(SCENE_MAP),
+        scene(SCENE_MASK),
+        scene(SCENE_PLAY),
+        scene(SCENE_MAKEUP),
+        scene(SCENE_DRESS),
+        scene(SCENE_SHOW),
+        overlay("picture overlay", [] { VelkEffectLayer::getInstance()->addPrintScreen(); }),
+        // The offer a locked thing makes: the video's spinner, or the "no video" dialog.
+        overlay("reward-video offer", [] { VelkLockManager::getInstance()->onClickNodeLock(nullptr); }),
+    };
+    return places;
+}
+
+}  // namespace velk::test
