@@ -21,9 +21,13 @@ public:
     Image(int width, int height);
 
     // A PNG file on disk; nullopt (and a report naming the file) when it is missing or broken.
+    // Files over 64 MB are not read.
     static std::optional<Image> loadPng(const std::filesystem::path& path);
     // A picture found by asset name through the search paths.
     static std::optional<Image> loadAsset(std::string_view name);
+    // PNG bytes only, whatever their name says. A picture claiming more than 8192 pixels a side
+    // or 4096 x 4096 pixels in all is refused before anything is allocated for it; any failure
+    // is one report naming `nameForErrors`.
     static std::optional<Image> decodePng(const void* bytes, size_t size, const std::string& nameForErrors);
     // Writes a PNG with alpha; false (and a report) when the file cannot be written.
     bool savePng(const std::filesystem::path& path) const;
