@@ -43,6 +43,11 @@ public:
         auto* v = find(names);
         return v ? static_cast<float>(v->asNumber(fallback)) : fallback;
     }
+    // A GL constant: a whole number, or -1 (no constant) when the value is past what an int holds.
+    int glConstant(std::string_view name, int fallback) const {
+        const float v = number({name}, static_cast<float>(fallback));
+        return std::fabs(v) < 2e9f ? static_cast<int>(v) : -1;
+    }
     Varied varied(std::string_view name, std::initializer_list<std::string_view> varianceNames,
                   float fallback = 0) const {
         return {number({name}, fallback), number(varianceNames)};
@@ -160,7 +165,7 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
     c.startColor = keys.color("startColor");
     c.endColor = keys.color("finishColor");
 
-    int type = static_cast<int>(keys.number({"emitterType"}));
+    const float type = keys.number({"emitterType"});
     if (type != 0 && type != 1) return fail("emitterType " + std::to_string(type) + " is neither 0 nor 1");
     c.mode = type == 1 ? Mode::Radius : Mode::Gravity;
     c.gravity.gravity = {keys.number({"gravityx"}), keys.number({"gravityy"})};
@@ -173,8 +178,8 @@ std::optional<ParticleConfig> ParticleConfig::fromPlist(const PlistValue& root, 
     c.radius.endRadius = keys.varied("minRadius", {"minRadiusVariance"});
     c.radius.degreesPerSecond = keys.varied("rotatePerSecond", {"rotatePerSecondVariance"});
 
-    c.blend = blendFromGl(static_cast<int>(keys.number({"blendFuncSource"}, 770)),
-                          static_cast<int>(keys.number({"blendFuncDestination"}, 771)));
+    c.blend =
+        blendFromGl(keys.glConstant("blendFuncSource", 770), keys.glConstant("blendFuncDestination", 771));
     if (auto* t = keys.find({"textureFileName"})) c.textureFile = t->asString();
     return c;
 }

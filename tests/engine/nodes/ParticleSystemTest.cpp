@@ -296,6 +296,17 @@ TEST_F(Particles, MissingOrBrokenFilesGiveOneReportAndAnEmptyInactiveSystem) {
     }
 }
 
+TEST_F(Particles, BlendConstantsPastAnIntMeanTheUsualBlend) {
+    auto list = PlistValue::dict();
+    list.set("maxParticles", PlistValue::integer(10));
+    list.set("particleLifespan", PlistValue::real(1));
+    list.set("blendFuncSource", PlistValue::real(7e56));
+    list.set("blendFuncDestination", PlistValue::real(1));
+    auto config = ParticleConfig::fromPlist(list);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->blend, BlendMode::Alpha);
+}
+
 TEST_F(Particles, ValuesNoEmitterCanHaveAreRefused) {
     struct Case {
         const char* key;
@@ -305,7 +316,8 @@ TEST_F(Particles, ValuesNoEmitterCanHaveAreRefused) {
     const Case cases[] = {{"maxParticles", -1, "maxParticles"},
                           {"maxParticles", 1e9, "maxParticles"},
                           {"particleLifespan", 0, "particleLifespan"},
-                          {"emitterType", 2, "emitterType"}};
+                          {"emitterType", 2, "emitterType"},
+                          {"emitterType", 1e300, "emitterType"}};
     for (const Case& c : cases) {
         auto list = PlistValue::dict();
         list.set("maxParticles", PlistValue::integer(10));
