@@ -4,6 +4,7 @@
 # test pictures and fuzz/seeds. Corpora grow in build/fuzz/corpus/<target>; a crash leaves its
 # input in build/fuzz/crashes/ and fails the run.
 #   scripts/fuzz.sh [SECONDS] [PACK]      PACK: the generated asset pack (default build/ci/assets)
+# VELK_FUZZ_SEED fixes libFuzzer's random seed, so that a short run tries the same inputs each time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -35,8 +36,8 @@ status=0
 for target in layout particles settings script picture; do
   echo "velk: fuzzing $target for ${seconds}s" >&2
   # stderr closed: each input's reports would flood it; sanitizer reports still come through.
-  if ! "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$out/crashes/$target-" \
+  if ! "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="${VELK_FUZZ_SEED:-0}" \
+      -timeout=10 -rss_limit_mb=2048 -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$out/crashes/$target-" \
       "$out/corpus/$target" 2>&1 | tail -n 12; then
     status=1
   fi

@@ -27,4 +27,4 @@ cmake --build --preset asan
 ctest --preset asan -j "$(nproc)"
 
 step "fuzz targets, a short run each"
-scripts/fuzz.sh "${VELK_FUZZ_SECONDS:-20}" build/ci/assets
+VELK_FUZZ_SEED=1 scripts/fuzz.sh "${VELK_FUZZ_SECONDS:-20}" build/ci/assets
