@@ -2,7 +2,11 @@
 
 #include "app/CurrentScene.h"
 #include "app/GameEntry.h"
+#include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
+#include "minigames/DaDiShuView.h"
+#include "minigames/JieShuiGuoView.h"
+#include "minigames/SelectGameView.h"
 #include "minigames/VelkLockManager.h"
 #include "views/VelkEffectLayer.h"
 
@@ -20,6 +24,17 @@ SoakPlace overlay(std::string name, std::function<void()> open) {
     return {std::move(name), [] { return VelkEffectLayer::getInstance() != nullptr; }, std::move(open)};
 }
 
+// Views the map opens in the main layer, over itself: the coin games' chooser and the games.
+template <class View>
+SoakPlace onMap(std::string name) {
+    return {std::move(name),
+            [] {
+                return VelkMainLayer::getInstance() &&
+                       VelkScreenManager::getInstance()->getCurrentScene() == SCENE_MAP;
+            },
+            [] { VelkMainLayer::getInstance()->addChild(View::create()); }};
+}
+
 }  // namespace
 
 const std::vector<SoakPlace>& soakPlaces() {
@@ -35,6 +50,9 @@ const std::vector<SoakPlace>& soakPlaces() {
         overlay("picture overlay", [] { VelkEffectLayer::getInstance()->addPrintScreen(); }),
         // The offer a locked thing makes: the video's spinner, or the "no video" dialog.
         overlay("reward-video offer", [] { VelkLockManager::getInstance()->onClickNodeLock(nullptr); }),
+        onMap<SelectGameView>("coin-game chooser"),
+        onMap<JieShuiGuoView>("fruit catch"),
+        onMap<DaDiShuView>("whack-a-mole"),
     };
     return places;
 }
