@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 #include <png.h>
 
-#include <cstring>
-
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
 
