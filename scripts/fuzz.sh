@@ -18,12 +18,11 @@ cmake --build --preset fuzz
 
 out=build/fuzz
 mkdir -p "$out/crashes"
-seed() {  # seed TARGET FILE...: copies the files into the target's corpus
-  local dir=$out/corpus/$1
+seed() {  # seed TARGET FILE...: copies the files into the target's corpus, named by their path
+  local dir=$out/corpus/$1 file
   shift
   mkdir -p "$dir"
-  [[ $# -gt 0 ]] && cp -f "$@" "$dir/"
-  return 0
+  for file in "$@"; do cp -f "$file" "$dir/${file//\//_}"; done
 }
 seed layout $(find "$pack" -name '*.csb')
 seed particles $(find "$pack" -name '*.plist')
