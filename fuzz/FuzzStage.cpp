@@ -1,8 +1,8 @@
 #include "FuzzStage.h"
 
 #include "core/Diagnostics.h"
-#include "core/Director.h"
 #include "core/Scene.h"
+#include "director/Director.h"
 #include "render/TextureCache.h"
 
 namespace fuzz {
