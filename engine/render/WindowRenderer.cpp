@@ -2,7 +2,68 @@
 
 #include <algorithm>
 
+#include "core/Diagnostics.h"
+#include "render/Texture.h"
+
 namespace eng {
+namespace {
+
+Rect intersect(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+std::string WindowRenderer::textureLabel(const Texture& t) {
+    return (t.name().empty() ? std::string("a texture made in code") : "'" + t.name() + "'") + " (" +
+           std::to_string(t.width()) + "x" + std::to_string(t.height()) + ")";
+}
+
+void WindowRenderer::pushClip(const Rect& windowRect) {
+    flush();
+    auto& clips = targets_.back().clips;
+    Rect r{windowRect.origin,
+           {std::max(0.0f, windowRect.size.width), std::max(0.0f, windowRect.size.height)}};
+    clips.push_back(clips.empty() ? r : intersect(clips.back(), r));
+    applyClip();
+}
+
+void WindowRenderer::popClip() {
+    auto& clips = targets_.back().clips;
+    if (clips.empty()) return;
+    flush();
+    clips.pop_back();
+    applyClip();
+}
+
+bool WindowRenderer::pushTarget(Texture& target) {
+    if (!target.isRenderTarget()) {
+        reportProblem(ProblemKind::Other,
+                      "cannot draw into " + textureLabel(target) + ": not a render target");
+        return false;
+    }
+    for (auto& t : targets_) {
+        if (t.texture == &target) {
+            reportProblem(ProblemKind::Other,
+                          "render texture " + textureLabel(target) + " is already being drawn into");
+            return false;
+        }
+    }
+    flush();
+    if (!prepareTarget(target)) return false;
+    targets_.push_back({&target, {}});
+    selectTarget();
+    return true;
+}
+
+void WindowRenderer::popTarget() {
+    if (targets_.size() <= 1) return;
+    flush();
+    targets_.pop_back();
+    selectTarget();
+}
 
 void WindowRenderer::unpremultiply(Image& image) {
     uint8_t* p = image.data();

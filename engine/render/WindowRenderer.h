@@ -1,11 +1,13 @@
 // What a backend that draws into a window adds to the drawing interface: the window's logical
 // size, showing or keeping each finished frame, catching the pixels of the next one, a count of
-// draw calls, and forgetting every GPU copy after a lost context. Our GLES2 backend
+// draw calls, forgetting every GPU copy after a lost context, and the stack of render targets
+// with their clip rectangles, which every backend keeps the same way. Our GLES2 backend
 // (render/gles) and the SDL_Renderer fallback (render/sdl) both are one; the Display owns it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "render/FramePacer.h"
 #include "render/Renderer.h"
@@ -39,7 +41,27 @@ public:
     // Drops every GPU copy (after the GPU context was lost); textures upload again when drawn.
     virtual void forgetTextures() = 0;
 
+    void pushClip(const Rect& windowRect) override;
+    void popClip() override;
+    bool pushTarget(Texture& target) override;
+    void popTarget() override;
+
 protected:
+    struct TargetState {
+        Texture* texture = nullptr;  // null: the window
+        std::vector<Rect> clips;     // each already intersected with the one below
+    };
+
+    // The backend's part of the stacks: sending what is batched, setting the top clip, making
+    // sure a target has a GPU copy to draw into, and drawing into the top target from now on.
+    virtual void flush() = 0;
+    virtual void applyClip() = 0;
+    virtual bool prepareTarget(Texture& target) = 0;
+    virtual void selectTarget() = 0;
+    bool drawingIntoTexture() const { return targets_.back().texture != nullptr; }
+    // A texture as problem reports name it: its picture's name (or "made in code") and size.
+    static std::string textureLabel(const Texture& texture);
+
     // Called by endFrame once the frame is complete, before it is shown.
     void finishFrame(int drawCalls) {
         drawCallsLastFrame_ = drawCalls;
@@ -59,6 +81,7 @@ protected:
     bool presentOnEnd_ = false;
     bool software_ = false;
     std::string driverName_;
+    std::vector<TargetState> targets_{TargetState{}};  // the window first
 
 private:
     FramePacer pacer_;

@@ -56,17 +56,6 @@ void main() {
 
 enum Attribute : GLuint { kPosition, kColor, kUv };
 
-std::string textureLabel(const Texture& t) {
-    return (t.name().empty() ? std::string("a texture made in code") : "'" + t.name() + "'") + " (" +
-           std::to_string(t.width()) + "x" + std::to_string(t.height()) + ")";
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // Vertex colours are straight; a texture of premultiplied colour needs the tint premultiplied too.
 Color4B premultiplied(Color4B c) {
     auto times = [a = c.a](uint8_t v) { return static_cast<uint8_t>((v * a + 127) / 255); };
@@ -312,7 +301,12 @@ Size GlesRenderer::outputSize() const {
     return hasLogicalSize() ? logicalSize_ : drawablePixels();
 }
 
+bool GlesRenderer::prepareTarget(Texture& target) {
+    return ensureNative(target) != nullptr;
+}
+
 void GlesRenderer::selectTarget() {
+    appliedBlend_.reset();  // None blends differently into a target than into the window
     const Texture* target = targets_.back().texture;
     if (target) {
         auto* n = static_cast<NativeTexture*>(target->nativeHandle);
@@ -517,52 +511,6 @@ void GlesRenderer::flush() {
     indices_.clear();
     ownIndices_ = false;
     batchTexture_ = nullptr;
-}
-
-void GlesRenderer::pushClip(const Rect& windowRect) {
-    flush();
-    auto& clips = targets_.back().clips;
-    Rect r{windowRect.origin,
-           {std::max(0.0f, windowRect.size.width), std::max(0.0f, windowRect.size.height)}};
-    clips.push_back(clips.empty() ? r : intersect(clips.back(), r));
-    applyClip();
-}
-
-void GlesRenderer::popClip() {
-    auto& clips = targets_.back().clips;
-    if (clips.empty()) return;
-    flush();
-    clips.pop_back();
-    applyClip();
-}
-
-bool GlesRenderer::pushTarget(Texture& target) {
-    if (!target.isRenderTarget()) {
-        reportProblem(ProblemKind::Other,
-                      "cannot draw into " + textureLabel(target) + ": not a render target");
-        return false;
-    }
-    for (auto& t : targets_) {
-        if (t.texture == &target) {
-            reportProblem(ProblemKind::Other,
-                          "render texture " + textureLabel(target) + " is already being drawn into");
-            return false;
-        }
-    }
-    flush();
-    if (!ensureNative(target)) return false;
-    targets_.push_back({&target, {}});
-    appliedBlend_.reset();  // None blends differently into a target
-    selectTarget();
-    return true;
-}
-
-void GlesRenderer::popTarget() {
-    if (targets_.size() <= 1) return;
-    flush();
-    targets_.pop_back();
-    appliedBlend_.reset();
-    selectTarget();
 }
 
 void GlesRenderer::clear(Color4B color) {

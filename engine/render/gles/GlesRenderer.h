@@ -35,11 +35,7 @@ public:
                        int indexCount, BlendMode blend) override;
     void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,
                   BlendMode blend) override;
-    void pushClip(const Rect& windowRect) override;
-    void popClip() override;
     Size outputSize() const override;
-    bool pushTarget(Texture& target) override;
-    void popTarget() override;
     void clear(Color4B color) override;
     std::optional<Image> readPixels() override;
     bool hasVsync() const override { return vsync_; }
@@ -49,10 +45,6 @@ public:
 
 private:
     struct NativeTexture;
-    struct TargetState {
-        Texture* texture = nullptr;  // null: the window
-        std::vector<Rect> clips;     // each already intersected with the one below
-    };
 
     GlesRenderer(SDL_Window* window, SDL_GLContext context);
     bool setUp(std::string& why);
@@ -63,11 +55,11 @@ private:
     void upload(NativeTexture& native, const Image& pixels);
     // Starts a new batch when texture or blend differ, or `vertexCount` more would not fit.
     bool prepareBatch(const Texture* texture, BlendMode blend, int vertexCount);
-    void flush();
+    void flush() override;
     void applyBlend(BlendMode blend);
-    void applyClip();
-    void selectTarget();
-    bool drawingIntoTexture() const { return targets_.back().texture != nullptr; }
+    void applyClip() override;
+    bool prepareTarget(Texture& target) override;
+    void selectTarget() override;
     Size drawablePixels() const;
 
     SDL_Window* window_;
@@ -77,7 +69,6 @@ private:
     GLuint program_ = 0, vertexBuffer_ = 0, quadIndexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
     GLint transformUniform_ = -1;
     GLint windowFramebuffer_ = 0;
-    std::vector<TargetState> targets_{TargetState{}};
     std::unordered_set<NativeTexture*> natives_;
 
     // The batch: its vertices, and indices only once a triangle list that is not quads joins it.

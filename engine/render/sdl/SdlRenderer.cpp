@@ -18,11 +18,6 @@ struct SdlRenderer::NativeTexture {
 
 namespace {
 
-std::string textureLabel(const Texture& t) {
-    return (t.name().empty() ? std::string("a texture made in code") : "'" + t.name() + "'") + " (" +
-           std::to_string(t.width()) + "x" + std::to_string(t.height()) + ")";
-}
-
 SDL_BlendMode premultipliedBlend() {
     static const SDL_BlendMode mode = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
@@ -40,12 +35,6 @@ SDL_BlendMode replaceIntoTargetBlend() {
 
 uint8_t premultiply(uint8_t c, uint8_t a) {
     return static_cast<uint8_t>((c * a + 127) / 255);
-}
-
-Rect intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
 }  // namespace
@@ -291,23 +280,6 @@ void SdlRenderer::flush() {
     batchNative_ = nullptr;
 }
 
-void SdlRenderer::pushClip(const Rect& windowRect) {
-    flush();
-    auto& clips = targets_.back().clips;
-    Rect r{windowRect.origin,
-           {std::max(0.0f, windowRect.size.width), std::max(0.0f, windowRect.size.height)}};
-    clips.push_back(clips.empty() ? r : intersect(clips.back(), r));
-    applyClip();
-}
-
-void SdlRenderer::popClip() {
-    auto& clips = targets_.back().clips;
-    if (clips.empty()) return;
-    flush();
-    clips.pop_back();
-    applyClip();
-}
-
 void SdlRenderer::applyClip() {
     const auto& clips = targets_.back().clips;
     if (clips.empty() || clips.back().size.width <= 0 || clips.back().size.height <= 0) {
@@ -325,39 +297,17 @@ void SdlRenderer::applyClip() {
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
-void SdlRenderer::selectTarget(Texture* texture) {
+bool SdlRenderer::prepareTarget(Texture& target) {
+    return ensureNative(target) != nullptr;
+}
+
+void SdlRenderer::selectTarget() {
+    Texture* texture = targets_.back().texture;
     SDL_Texture* native = nullptr;
     if (texture) native = static_cast<NativeTexture*>(texture->nativeHandle)->sdl;
     SDL_SetRenderTarget(renderer_, native);
     updateMapping();
     applyClip();
-}
-
-bool SdlRenderer::pushTarget(Texture& target) {
-    if (!target.isRenderTarget()) {
-        reportProblem(ProblemKind::Other,
-                      "cannot draw into " + textureLabel(target) + ": not a render target");
-        return false;
-    }
-    for (auto& t : targets_) {
-        if (t.texture == &target) {
-            reportProblem(ProblemKind::Other,
-                          "render texture " + textureLabel(target) + " is already being drawn into");
-            return false;
-        }
-    }
-    flush();
-    if (!ensureNative(target)) return false;
-    targets_.push_back({&target, {}});
-    selectTarget(&target);
-    return true;
-}
-
-void SdlRenderer::popTarget() {
-    if (targets_.size() <= 1) return;
-    flush();
-    targets_.pop_back();
-    selectTarget(targets_.back().texture);
 }
 
 void SdlRenderer::clear(Color4B color) {

@@ -32,11 +32,7 @@ public:
     void endFrame() override;
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
-    void pushClip(const Rect& windowRect) override;
-    void popClip() override;
     Size outputSize() const override;
-    bool pushTarget(Texture& target) override;
-    void popTarget() override;
     void clear(Color4B color) override;
     std::optional<Image> readPixels() override;
 
@@ -46,27 +42,22 @@ public:
 
 private:
     struct NativeTexture;
-    struct TargetState {
-        Texture* texture = nullptr;  // null: the window
-        std::vector<Rect> clips;     // each already intersected with the one below
-    };
 
     explicit SdlRenderer(SDL_Renderer* renderer);
     static void releaseNative(void* native);
     void release(NativeTexture* native);
     SDL_Texture* ensureNative(Texture& texture);
     SDL_Texture* makeNative(Texture& texture);
-    void flush();
-    void applyClip();
-    void selectTarget(Texture* texture);
+    void flush() override;
+    void applyClip() override;
+    bool prepareTarget(Texture& target) override;
+    void selectTarget() override;
     SDL_BlendMode sdlBlend(BlendMode blend) const;
-    bool drawingIntoTexture() const { return targets_.back().texture != nullptr; }
     // Recomputes how drawing coordinates map onto the current target's pixels.
     void updateMapping();
 
     SDL_Renderer* renderer_;
     bool vsync_ = false;
-    std::vector<TargetState> targets_{TargetState{}};
     std::unordered_set<NativeTexture*> natives_;
 
     std::vector<SDL_Vertex> batchVertices_;
