@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "nodes/PicturePart.h"
 #include "render/Renderer.h"
 #include "render/TextureCache.h"
 
@@ -35,23 +36,15 @@ void ProgressBar::setPercentage(float percent) {
 
 void ProgressBar::draw(Renderer& renderer, const DrawState& state) {
     if (!texture_ || percent_ <= 0) return;
-    Size s = getContentSize();
-    float f = percent_ / 100.0f;
-    // The revealed part in node space and in texture space (v runs down from the top row).
-    float w = s.width, h = s.height, u = 1, vTop = 0;
-    if (direction_ == Direction::LeftToRight) {
-        w *= f;
-        u = f;
-    } else {
-        h *= f;
-        vTop = 1 - f;
-    }
-    const Vec2 corners[4] = {state.transform.apply({0, 0}), state.transform.apply({w, 0}),
-                             state.transform.apply({w, h}), state.transform.apply({0, h})};
-    const Vec2 uvs[4] = {{0, 1}, {u, 1}, {u, vTop}, {0, vTop}};
-    Color4B color{state.color.r, state.color.g, state.color.b,
-                  static_cast<uint8_t>(std::lround(std::clamp(state.opacity, 0.0f, 1.0f) * 255))};
-    renderer.drawQuad(texture_.get(), corners, uvs, color, BlendMode::Alpha);
+    const Size s = getContentSize(), whole = texture_->getContentSize();
+    const float f = percent_ / 100.0f;
+    // The revealed part, stretched over the bar: the picture's left, or its bottom (its rows run
+    // down from the top).
+    const bool across = direction_ == Direction::LeftToRight;
+    const Rect picture = across ? Rect{0, 0, whole.width * f, whole.height}
+                                : Rect{0, whole.height * (1 - f), whole.width, whole.height * f};
+    const Rect at = across ? Rect{0, 0, s.width * f, s.height} : Rect{0, 0, s.width, s.height * f};
+    drawPicturePart(renderer, state, *texture_, {picture, at}, BlendMode::Alpha);
 }
 
 }  // namespace eng

@@ -30,7 +30,8 @@ public:
     const TexturePtr& getTexture() const { return texture_; }
     // The file name the sprite shows ("" for textures made in code).
     const std::string& getPictureName() const { return pictureName_; }
-    // Part of the texture in texture pixels, origin top-left; the content size becomes its size.
+    // Part of the picture as laid out (in its pixels, unless the pack stored it trimmed or
+    // denser), origin top-left; the content size becomes its size.
     void setTextureRect(const Rect& rect);
     Rect getTextureRect() const { return textureRect_; }
 

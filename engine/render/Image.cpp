@@ -1,11 +1,16 @@
 #include "render/Image.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <png.h>
 
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
+#include "render/PictureIndex.h"
 
 namespace eng {
 namespace {
@@ -59,7 +64,7 @@ std::optional<Image> Image::loadPng(const std::filesystem::path& path) {
     return decodePng(read.bytes->data(), read.bytes->size(), utf8(path));
 }
 
-std::optional<Image> Image::loadAsset(std::string_view name) {
+std::optional<Image> Image::loadAssetAsStored(std::string_view name) {
     // An empty name would find the asset root itself.
     auto path = name.empty() ? std::filesystem::path() : FileUtils::instance().fullPathFor(name);
     if (path.empty()) {
@@ -70,6 +75,22 @@ std::optional<Image> Image::loadAsset(std::string_view name) {
     auto bytes = FileUtils::instance().readPath(path);
     if (!bytes) return std::nullopt;
     return decodePng(bytes->data(), bytes->size(), utf8(path));
+}
+
+std::optional<Image> Image::loadAsset(std::string_view name) {
+    auto stored = loadAssetAsStored(name);
+    const PictureIndex::Frame* frame = stored ? PictureIndex::instance().frame(name) : nullptr;
+    if (!frame || !frame->holds(stored->width(), stored->height())) return stored;
+    // Put back the margins the pack cut away, at the density the picture is stored at.
+    const auto side = [&](float points) { return static_cast<int>(std::lround(points * frame->density)); };
+    Image whole(side(frame->content.width), side(frame->content.height));
+    const int left = side(frame->at.x), top = side(frame->at.y);
+    const int columns = std::min(stored->width(), whole.width() - left);
+    for (int y = 0; y < stored->height() && top + y < whole.height() && columns > 0; ++y)
+        std::memcpy(whole.data() + (static_cast<size_t>(top + y) * whole.width() + left) * 4,
+                    stored->data() + static_cast<size_t>(y) * stored->width() * 4,
+                    static_cast<size_t>(columns) * 4);
+    return whole;
 }
 
 std::optional<Image> Image::decodePng(const void* bytes, size_t size, const std::string& nameForErrors) {

@@ -23,8 +23,11 @@ public:
     // A PNG file on disk; nullopt (and a report naming the file) when it is missing or broken.
     // Files over 64 MB are not read.
     static std::optional<Image> loadPng(const std::filesystem::path& path);
-    // A picture found by asset name through the search paths.
+    // A picture found by asset name through the search paths, whole as it is laid out (margins
+    // the asset pack trimmed away put back, transparent).
     static std::optional<Image> loadAsset(std::string_view name);
+    // The picture's file as the pack stored it (see PictureIndex).
+    static std::optional<Image> loadAssetAsStored(std::string_view name);
     // PNG bytes only, whatever their name says. A picture claiming more than 8192 pixels a side
     // or 4096 x 4096 pixels in all is refused before anything is allocated for it; any failure
     // is one report naming `nameForErrors`.

@@ -1,5 +1,7 @@
 #include "render/Texture.h"
 
+#include <algorithm>
+
 #include "core/Diagnostics.h"
 
 namespace eng {
@@ -18,10 +20,17 @@ std::shared_ptr<Texture> Texture::fromImage(Image&& image, std::string name) {
 std::shared_ptr<Texture> Texture::fromFile(std::string name, int width, int height, Decoder decode) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
-    t->width_ = std::max(width, 0);
-    t->height_ = std::max(height, 0);
+    t->setSize(width, height);
     t->decode_ = std::move(decode);
     t->keepPixels_ = false;
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::fromFile(std::string name, int width, int height, Decoder decode,
+                                           Size content, Rect drawn) {
+    auto t = fromFile(std::move(name), width, height, std::move(decode));
+    t->content_ = content;
+    t->drawn_ = drawn;
     return t;
 }
 
@@ -29,8 +38,7 @@ std::shared_ptr<Texture> Texture::region(std::shared_ptr<Texture> atlas, int x, 
                                          std::string name) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
-    t->width_ = std::max(width, 0);
-    t->height_ = std::max(height, 0);
+    t->setSize(width, height);
     t->regionX_ = static_cast<float>(x);
     t->regionY_ = static_cast<float>(y);
     t->atlas_ = std::move(atlas);
@@ -41,8 +49,7 @@ std::shared_ptr<Texture> Texture::renderTarget(int width, int height, std::strin
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
     t->renderTarget_ = true;
-    t->width_ = std::max(width, 0);
-    t->height_ = std::max(height, 0);
+    t->setSize(width, height);
     return t;
 }
 
@@ -96,9 +103,15 @@ const Image* Texture::uploadPixels() const {
 }
 
 void Texture::setPixels(std::shared_ptr<const Image> pixels) {
-    width_ = pixels->width();
-    height_ = pixels->height();
+    setSize(pixels->width(), pixels->height());
     holdPixels(std::move(pixels));
+}
+
+void Texture::setSize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    content_ = {static_cast<float>(width_), static_cast<float>(height_)};
+    drawn_ = {{0, 0}, content_};
 }
 
 void Texture::holdPixels(std::shared_ptr<const Image> pixels) const {

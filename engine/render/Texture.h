@@ -9,6 +9,12 @@
 // caller asked for them, and decoded from the file anew if the GPU copy is lost.
 // update() replaces the pixels (for good: the picture is then one made in code) and the next
 // draw uses the new ones.
+//
+// A picture's size as laid out (its content size, in points) is normally its size in pixels.
+// The asset pack may store a picture differently from how it is laid out: with its transparent
+// margins cut away, or at a higher density (more pixels for the same points, for a picture that
+// is shown enlarged). The texture then keeps the laid-out size and the rectangle of it that its
+// stored pixels cover (`drawnRect`); sprites draw only that rectangle.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +37,10 @@ public:
     // A picture of a known size whose pixels `decode` gives when they are needed (nullopt,
     // having said why, when it cannot: the picture then draws as nothing).
     static std::shared_ptr<Texture> fromFile(std::string name, int width, int height, Decoder decode);
+    // The same, for a picture stored unlike it is laid out: `content` is its laid-out size and
+    // `drawn` (points, top row first) where in it the width x height stored pixels lie.
+    static std::shared_ptr<Texture> fromFile(std::string name, int width, int height, Decoder decode,
+                                             Size content, Rect drawn);
     // A part of `atlas` (x, y from its top-left corner), the size of the part. Backends draw it
     // from the atlas's GPU copy, so pictures of one atlas drawn one after another batch together.
     static std::shared_ptr<Texture> region(std::shared_ptr<Texture> atlas, int x, int y, int width,
@@ -41,9 +51,14 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    // The stored pixels' size.
     int width() const { return width_; }
     int height() const { return height_; }
-    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The picture's size as laid out, in points.
+    Size getContentSize() const { return content_; }
+    // Where the stored pixels lie in the laid-out picture (points, top row first): all of it,
+    // unless the pack stored the picture trimmed or denser.
+    Rect drawnRect() const { return drawn_; }
     const std::string& name() const { return name_; }
     bool isRenderTarget() const { return renderTarget_; }
     // Every pixel fully opaque: drawn at full opacity, the picture needs no blending. Known
@@ -55,7 +70,7 @@ public:
 
     void update(const Image& image);
     void update(Image&& image);
-    // The picture's pixels, decoded now if need be and kept from then on; null for a render
+    // The picture's stored pixels, decoded now if need be and kept from then on; null for a render
     // target nothing was uploaded into, or a picture file that cannot be decoded.
     const Image* pixels() const;
     // Whether the pixels are in memory now (a picture from a file drops them after upload).
@@ -89,7 +104,10 @@ private:
     Texture() = default;
     void setPixels(std::shared_ptr<const Image> pixels);
     void holdPixels(std::shared_ptr<const Image> pixels) const;
+    void setSize(int width, int height);
     int width_ = 0, height_ = 0;
+    Size content_;
+    Rect drawn_;
     std::string name_;
     bool renderTarget_ = false;
     // Decoding on demand is not a change of the picture, hence mutable.

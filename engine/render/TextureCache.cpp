@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
+#include "render/PictureIndex.h"
 #include "render/PngSize.h"
 
 namespace eng {
@@ -28,50 +27,29 @@ TexturePtr TextureCache::load(const std::string& fileName) {
         if (!size)
             if (auto bytes = FileUtils::instance().readPath(path)) size = pngSizeOf(*bytes);
     }
-    if (size) {
-        return Texture::fromFile(fileName, size->width, size->height,
-                                 [fileName] { return Image::loadAsset(fileName); });
+    if (!size) {
+        // Missing, or not a whole PNG: decoding now says what is wrong (or reads what it is).
+        auto image = Image::loadAsset(fileName);
+        return image ? Texture::fromImage(std::move(*image), fileName) : nullptr;
     }
-    // Missing, or not a whole PNG: decoding now says what is wrong (or reads what it is).
-    auto image = Image::loadAsset(fileName);
-    return image ? Texture::fromImage(std::move(*image), fileName) : nullptr;
-}
-
-const std::map<std::string, TextureCache::AtlasPlace, std::less<>>& TextureCache::atlasIndex() {
-    const auto file = FileUtils::instance().fullPathFor(kAtlasIndex);
-    if (file == atlasIndexFile_) return atlasIndex_;
-    atlasIndexFile_ = file;
-    atlasIndex_.clear();
-    if (file.empty()) return atlasIndex_;
-    try {
-        const auto bytes = FileUtils::instance().readPath(file);
-        if (!bytes) return atlasIndex_;
-        const auto index = nlohmann::json::parse(*bytes);
-        for (const auto& [name, place] : index.at("pictures").items())
-            atlasIndex_[name] = {place.at(0).get<std::string>(), place.at(1).get<int>(),
-                                 place.at(2).get<int>(), place.at(3).get<int>(), place.at(4).get<int>()};
-    } catch (const std::exception& e) {
-        // Without the index every picture still loads from its own file.
-        atlasIndex_.clear();
-        reportProblem(ProblemKind::BrokenFile, "atlas index " + file.string() + " is broken (" + e.what() +
-                                                   "); pictures are loaded one by one");
+    auto decode = [fileName] { return Image::loadAssetAsStored(fileName); };
+    if (const PictureIndex::Frame* frame = PictureIndex::instance().frame(fileName)) {
+        if (frame->holds(size->width, size->height))
+            return Texture::fromFile(fileName, size->width, size->height, std::move(decode), frame->content,
+                                     frame->drawn(size->width, size->height));
+        reportProblem(ProblemKind::BrokenFile,
+                      "picture " + fileName + " does not fit the frame the pack gives it; shown as stored");
     }
-    return atlasIndex_;
+    return Texture::fromFile(fileName, size->width, size->height, std::move(decode));
 }
 
 TexturePtr TextureCache::fromAtlas(const std::string& fileName) {
-    const auto& index = atlasIndex();
-    if (index.empty()) return nullptr;
-    // The index names pictures as the pack holds them; a name may have been found through a search path.
-    const auto path = FileUtils::instance().fullPathFor(fileName);
-    const auto root = FileUtils::instance().getAssetRoot();
-    if (path.empty() || root.empty()) return nullptr;
-    auto it = index.find(path.lexically_relative(root).generic_string());
-    if (it == index.end()) return nullptr;
-    const AtlasPlace place = it->second;
-    TexturePtr atlas = get(place.atlas);
+    const PictureIndex::AtlasPlace* place = PictureIndex::instance().atlasPlace(fileName);
+    if (!place) return nullptr;
+    const PictureIndex::AtlasPlace copy = *place;  // loading the atlas may read the index again
+    TexturePtr atlas = get(copy.atlas);
     if (!atlas) return nullptr;
-    return Texture::region(atlas, place.x, place.y, place.width, place.height, fileName);
+    return Texture::region(atlas, copy.x, copy.y, copy.width, copy.height, fileName);
 }
 
 TexturePtr TextureCache::get(std::string_view fileName) {
@@ -117,8 +95,7 @@ void TextureCache::purgeUnused() {
 
 void TextureCache::clear() {
     entries_.clear();
-    atlasIndexFile_.clear();
-    atlasIndex_.clear();
+    PictureIndex::instance().forget();
 }
 
 }  // namespace eng

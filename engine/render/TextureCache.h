@@ -4,9 +4,9 @@
 // files only beyond a budget, the least recently asked for first, so that going back and forth
 // between scenes does not decode the same files again and again.
 //
-// Pictures the asset pack put into atlases (listed in "atlas/index.json": pack name -> atlas
-// file and place) are regions of their atlas, still found by their own names, so that pictures
-// of one scene drawn one after another share a draw call.
+// Pictures the asset pack put into atlases are regions of their atlas, still found by their own
+// names, so that pictures of one scene drawn one after another share a draw call; pictures the
+// pack stored trimmed or denser keep their laid-out size (see PictureIndex).
 #pragma once
 
 #include <cstddef>
@@ -37,7 +37,6 @@ public:
     // How many bytes of pictures (4 a pixel) nothing uses the purge may keep.
     void setKeepBudget(size_t bytes) { keepBudget_ = bytes; }
     static constexpr size_t kDefaultKeepBudget = 32u << 20;
-    static constexpr const char* kAtlasIndex = "atlas/index.json";
 
 private:
     struct Entry {
@@ -45,21 +44,13 @@ private:
         bool fromFile = false;
         uint64_t lastAsked = 0;
     };
-    struct AtlasPlace {
-        std::string atlas;
-        int x = 0, y = 0, width = 0, height = 0;
-    };
     TextureCache() = default;
     static TexturePtr load(const std::string& fileName);
-    // The atlas index of the current asset root, read again when the root changes.
-    const std::map<std::string, AtlasPlace, std::less<>>& atlasIndex();
     TexturePtr fromAtlas(const std::string& fileName);
 
     std::map<std::string, Entry, std::less<>> entries_;
     uint64_t clock_ = 0;
     size_t keepBudget_ = kDefaultKeepBudget;
-    std::filesystem::path atlasIndexFile_;
-    std::map<std::string, AtlasPlace, std::less<>> atlasIndex_;
 };
 
 }  // namespace eng
