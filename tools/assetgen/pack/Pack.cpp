@@ -64,7 +64,11 @@ void Pack::copyFile(const std::string& name, const fs::path& from) {
     addFile(name, bytes.str());
 }
 
-void Pack::addPicture(const std::string& name, const Canvas& canvas) {
+void Pack::addPicture(const std::string& name, const Canvas& canvas, double density) {
+    if (auto stored = frames_.store(name, canvas, density)) {
+        addFile(name, stored->pixels.png());
+        return;
+    }
     addFile(name, canvas.png());
 }
 
@@ -104,6 +108,7 @@ void Pack::finish() {
         for (const std::string& user : users) missing += " \"" + user + "\"";
     }
     if (!missing.empty()) throw PackError("the pack lacks assets that its files use:" + missing);
+    if (!frames_.empty()) addFile(PictureFrames::kIndex, frames_.index());
     removeStaleFiles();
     std::string list;
     for (const std::string& name : files_) list += name + "\n";

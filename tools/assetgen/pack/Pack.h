@@ -4,7 +4,8 @@
 // those resolves the way the engine will look it up (the name under the root, then under the
 // search paths "common", "sound", "particle"). finish() also writes the list of files the
 // pack holds and removes the files an earlier run wrote that this run no longer makes, so a
-// renamed asset never lingers in the build's pack.
+// renamed asset never lingers in the build's pack. Pictures larger than an atlas takes are
+// stored without their transparent margins, listed with their laid-out size (PictureFrames).
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "pack/PackError.h"
+#include "pack/PictureFrames.h"
 
 namespace assetgen {
 
@@ -39,7 +41,12 @@ public:
 
     void addFile(const std::string& name, const std::string& bytes);
     void copyFile(const std::string& name, const std::filesystem::path& from);
-    void addPicture(const std::string& name, const Canvas& canvas);
+    // `density`: the canvas's pixels a point of the picture as laid out (above 1 for a picture
+    // drawn finer because the game shows it enlarged). Large pictures are stored trimmed; see
+    // PictureFrames.
+    void addPicture(const std::string& name, const Canvas& canvas, double density = 1);
+    // Whether `name` is stored unlike it is laid out (it then has a frame in the index).
+    bool hasFrame(const std::string& name) const { return frames_.contains(name); }
     void addLayout(const Layout& layout);
     void addEmitter(const std::string& name, const Emitter& emitter);
     void addSound(const std::string& name, const Sound& sound);
@@ -62,6 +69,7 @@ private:
     const Mp3Encoder* encoder_;
     std::set<std::string> files_;
     std::map<std::string, std::set<std::string>> references_;  // asset -> users
+    PictureFrames frames_;
 };
 
 // Throws PackError when `name` is not a plain relative pack path ("a/b.png").

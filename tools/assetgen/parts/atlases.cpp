@@ -9,8 +9,9 @@
 // (mud, leaves, tools, buttons, page dots) are what switches textures most, while an atlas of
 // the large ones (a cat's parts in all three colours) costs memory for what a scene never
 // shows; and pictures fully opaque or fully transparent, which the engine draws without
-// blending or not at all when they stand alone. Each picture gets a 2-pixel gutter whose inner pixel repeats
-// its edge, so filtering at its border samples its own edge as it would standing alone.
+// blending or not at all when they stand alone; and pictures the pack stores unlike they are
+// laid out (trimmed or denser), which keep their own frame. Each picture gets a 2-pixel gutter whose inner
+// pixel repeats its edge, so filtering at its border samples its own edge as it would standing alone.
 //
 // The part runs after every other ("~" sorts after any letter), on the pictures they wrote.
 #include <algorithm>
@@ -69,7 +70,8 @@ void alphaSpan(cairo_surface_t* s, bool& translucent, bool& visible) {
 std::vector<Picture> picturesOf(const Pack& pack, const std::string& folder) {
     std::vector<Picture> out;
     for (const std::string& name : pack.files()) {
-        if (folderOf(name) != folder || name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0)
+        if (folderOf(name) != folder || name.size() < 4 || name.compare(name.size() - 4, 4, ".png") != 0 ||
+            pack.hasFrame(name))
             continue;
         cairo_surface_t* s = cairo_image_surface_create_from_png((pack.outDir() / name).string().c_str());
         std::shared_ptr<cairo_surface_t> owned(s, cairo_surface_destroy);

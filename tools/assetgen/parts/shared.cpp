@@ -109,8 +109,12 @@ Canvas hintHand(bool pressed) {
     return c;
 }
 
+// 80 x 170 points, drawn at kBalloonDensity pixels a point: the game shows balloons at twice the
+// small screen scale, so at 1:1 their edges would step on a large screen.
+constexpr double kBalloonDensity = 2;
 Canvas farewellBalloon(const Rgb& color) {
-    Canvas c(80, 170);
+    Canvas c(static_cast<int>(80 * kBalloonDensity), static_cast<int>(170 * kBalloonDensity));
+    cairo_scale(c.cr(), kBalloonDensity, kBalloonDensity);
     cartoon::balloon(c.cr(), 40, 46, 34, color, 78);
     return c;
 }
@@ -134,7 +138,8 @@ void build(Pack& pack) {
     pack.addPicture("common/tishi2_gongju.png", hintHand(true));
     const Rgb balloons[] = {palette::red, palette::yellow, palette::blue, palette::green};
     for (int i = 0; i < 4; ++i)
-        pack.addPicture("common/qiu" + std::to_string(i + 1) + ".png", farewellBalloon(balloons[i]));
+        pack.addPicture("common/qiu" + std::to_string(i + 1) + ".png", farewellBalloon(balloons[i]),
+                        kBalloonDensity);
 }
 
 const PartRegistration registration("shared", build);
