@@ -1,7 +1,7 @@
 // What the asset pack says about how its picture files are stored, read once per asset root.
 // "atlas/index.json" lists the small pictures packed into atlases ({"pictures": {"1hl/1/a.png":
 // ["atlas/1hl-0.png", x, y, width, height]}}); "atlas/frames.json" lists the pictures stored
-// unlike they are laid out ({"frames": {"ditu/lu.png": {"size": [680, 1024], "at": [85, 204],
+// unlike they are laid out ({"frames": {"ditu/lu.png": {"size": [680, 1024], "at": [84, 203],
 // "density": 1}}}): their laid-out size in points, where their stored pixels begin in it, and
 // how many stored pixels make a point. Names are pack names (the path under the asset root);
 // a picture asked for through a search path is found under the file it resolves to.

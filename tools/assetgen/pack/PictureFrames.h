@@ -2,7 +2,7 @@
 // pixel, so that filtering at the cut edge samples the transparency the whole picture has there),
 // and, for a picture drawn at a higher density than it is laid out with, at that density. Each
 // picture stored so gets a frame in "atlas/frames.json" ({"frames": {"ditu/lu.png": {"size":
-// [680, 1024], "at": [85, 204], "density": 1}}}: its laid-out size and where its stored pixels
+// [680, 1024], "at": [84, 203], "density": 1}}}: its laid-out size and where its stored pixels
 // begin in it, both in points), which the engine reads to lay it out and draw it as a whole.
 //
 // Small pictures are left whole (most go into atlases, and their margins are little), as are
