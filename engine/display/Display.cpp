@@ -94,6 +94,10 @@ bool Display::createWindowAndRenderer() {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+        // Pictures are drawn in order, clipped by scissor: no depth or stencil buffer is ever
+        // used, and SDL's default 16-bit depth buffer costs two bytes a pixel.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         // Without EGL even the window cannot be made for GL; the fallback below tries a plain one.
         if (makeWindow(SDL_WINDOW_OPENGL))
             renderer_ = GlesRenderer::create(window_, vsync, why);
