@@ -1,9 +1,11 @@
 // The spa's cat carousel: the arrows keep the shown cat within the three, a locked cat is shown
 // but cannot be chosen and asks for the store, a bought cat can, the chosen cat's number picks
-// its pictures, and every touch writes its debug marker.
+// its pictures, every touch writes its debug marker, and the arrows stay clear of the opened
+// settings column and of the cat at every window shape.
 #include "SpaSession.h"
 #include "app/VelkData.h"
 #include "nodes/ParticleSystem.h"
+#include "views/VelkButtonLayer.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk::test {
@@ -161,6 +163,48 @@ TEST(SpaChoiceTest, EveryTouchWritesItsDebugMarker) {
     EXPECT_NE(grooming.find("velk: dianjia3\n"), std::string::npos) << grooming;
     EXPECT_EQ(grooming.find("dianjia4"), std::string::npos) << grooming;
 }
+
+// The arrows pulse and their loop nudges them outwards, so every frame of a whole pulse is looked
+// at: no arrow may touch a button of the folded-out settings column or a part of the cat, and
+// each stays inside the window.
+class SpaArrowsFit : public ::testing::TestWithParam<eng::Size> {};
+
+TEST_P(SpaArrowsFit, StayClearOfTheOpenSettingsColumnAndTheCat) {
+    const eng::Size window = GetParam();
+    SpaSession spa({.window = window});
+    VelkData::getInstance()->setOpenMapStep3(true);  // cat 2 bought: no store opens over it
+    press(spa, "next");                              // both arrows live and pulsing
+    ASSERT_EQ(arrow(spa, "last")->getOpacity(), 255);
+    VelkButtonLayer::getInstance()->onSetOn();
+    spa.game.step(VelkButtonLayer::kFoldSeconds + 0.1f);
+
+    std::vector<eng::NodePtr> column;
+    for (auto& button : VelkButtonLayer::getInstance()->getChildByName("settings")->getChildren())
+        if (button->isVisible()) column.push_back(button);
+    ASSERT_GE(column.size(), 7u) << "the column is open";
+    std::vector<eng::NodePtr> cat;
+    for (auto& part : choiceCat(spa, 2)->getChildren()) cat.push_back(part);
+    const eng::Rect screen{0, 0, window.width, window.height};
+
+    for (int frame = 0; frame < 180; frame += 3) {
+        for (const char* name : {"last", "next"}) {
+            const eng::Rect box = arrow(spa, name)->getWorldBoundingBox();
+            SCOPED_TRACE(std::string(name) + " at frame " + std::to_string(frame) + ": " +
+                         ::testing::PrintToString(box));
+            EXPECT_EQ(box.united(screen), screen) << "inside the window";
+            for (auto& button : column)
+                EXPECT_FALSE(box.intersects(button->getWorldBoundingBox())) << button->getName();
+            for (auto& part : cat)
+                EXPECT_FALSE(box.intersects(part->getWorldBoundingBox())) << part->getName();
+        }
+        spa.game.frames(3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SpaArrowsFit,
+                         ::testing::Values(eng::Size{768, 1024}, eng::Size{1080, 1920}, eng::Size{1920, 1080},
+                                           eng::Size{1536, 2048}, eng::Size{1080, 2400},
+                                           eng::Size{820, 1024}));
 
 }  // namespace
 }  // namespace velk::test

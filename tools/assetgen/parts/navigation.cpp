@@ -18,6 +18,9 @@ constexpr char32_t kGear = 0x2699, kHouse = 0x1F3E0, kNotes = 0x1F3B5, kCamera =
 
 using button::emojiIcon;
 
+// The choice arrows' places in the 680 x 1024 design and how far the loop nudges them outwards.
+constexpr double kArrowY = 85, kArrowLastX = 165, kArrowNextX = 515, kArrowNudge = 12;
+
 struct NavButton {
     const char* file;
     Rgb colour;
@@ -64,21 +67,24 @@ void build(Pack& pack) {
     };
     for (const NavButton& b : ways) pack.addPicture(b.file, button::face(120, b.colour, b.icon));
 
-    // The choice arrows either side of the cats; the loop nudges them outwards and back so
-    // they invite a tap, while the code's own pulse scales them. "last" stands in from the left
-    // edge so that it stays clear of the folded settings column drawn above it.
+    // The choice arrows stand on the floor either side of the cat's cushion, under the cat; the
+    // loop nudges them outwards and back so they invite a tap, while the code's own pulse scales
+    // them. Down there they stay clear of the opened settings column at every window shape: on a
+    // tall phone the column reaches down past the cat's middle, and beside the cat there is no
+    // room for an arrow between the column and the cat. "last" stands far enough in from the left
+    // edge to clear the column on windows a little wider than the design, where it reaches lower.
     Layout arrows("Next.csb");
     arrows.timeline(60);
     arrows.sprite("next", "common/arrow_next.png")
-        .at(615, 560)
-        .key(Key(0).position(615, 560))
-        .key(Key(30).position(627, 560))
-        .key(Key(60).position(615, 560));
+        .at(kArrowNextX, kArrowY)
+        .key(Key(0).position(kArrowNextX, kArrowY))
+        .key(Key(30).position(kArrowNextX + kArrowNudge, kArrowY))
+        .key(Key(60).position(kArrowNextX, kArrowY));
     arrows.sprite("last", "common/arrow_last.png")
-        .at(150, 560)
-        .key(Key(0).position(150, 560))
-        .key(Key(30).position(138, 560))
-        .key(Key(60).position(150, 560));
+        .at(kArrowLastX, kArrowY)
+        .key(Key(0).position(kArrowLastX, kArrowY))
+        .key(Key(30).position(kArrowLastX - kArrowNudge, kArrowY))
+        .key(Key(60).position(kArrowLastX, kArrowY));
     pack.addLayout(arrows);
 }
 
