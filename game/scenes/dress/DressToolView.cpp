@@ -1,6 +1,9 @@
 #include "scenes/dress/DressToolView.h"
 
+#include <algorithm>
+
 #include "actions/Actions.h"
+#include "app/ScreenFit.h"
 #include "catalogue/DressUpCatalogue.h"
 #include "layout/NodeLookup.h"
 #include "platform/VelkSoundManager.h"
@@ -17,9 +20,32 @@ constexpr const char* kUpButton = "Up_Button";
 constexpr const char* kNotReadyTool = "bingjiling";
 constexpr const char* kNotice = "xuankuang";
 constexpr const char* kCloseNotice = "no";
+constexpr const char* kStrip = "bg";
+// Panel points between the strip's top edge and the notice's close button, at the lowest.
+constexpr float kNoticeGap = 8;
 // Where "Up_Button" settles the strip's background and its second page.
 constexpr eng::Vec2 kSettledBg{385, 70};
 constexpr eng::Vec2 kSettledPage2{768, 0};
+
+// The panel is fitted to the window's width, which in a wide window would put the notice above
+// the top edge and make it larger than the window. The notice is fitted on its own instead, as
+// the scene's layout is (the small scale, from the bottom centre), so it shows whole where the
+// design puts it; in a wide window, where the strip stands taller, it is lifted just enough to
+// keep its close button, which hangs from the card's bottom edge, clear above the strip, whose
+// tools would take the tap first.
+void fitNotice(const eng::NodePtr& ui, const eng::NodePtr& notice) {
+    const eng::Size window = fit::window();
+    const eng::Vec2 scale = fit::layoutScale(SCALE_SMALL, window, {1, 1});
+    const eng::Vec2 at =
+        fit::layoutPosition(ALIGN_BOTTOM_CENTER, window, scale) + notice->getPosition() * scale.x;
+    const float noticeScale = scale.x / ui->getScaleX();
+    eng::Vec2 place = (at - ui->getPosition()) / ui->getScaleX();
+    const float closeBottom = eng::child(notice, kCloseNotice)->getBoundingBox().minY() * noticeScale;
+    const float stripTop = eng::child(ui, kStrip)->getBoundingBox().maxY();
+    place.y = std::max(place.y, stripTop + kNoticeGap - closeBottom);
+    notice->setPosition(place);
+    notice->setScale(noticeScale);
+}
 
 }  // namespace
 
@@ -29,6 +55,7 @@ std::shared_ptr<DressToolView> DressToolView::create() {
 
 void DressToolView::onRun() {
     auto ui = openUI({"4_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X});
+    fitNotice(ui, eng::child(ui, kNotice));
     // The notice's close button is picked beside the pages, its frame never.
     setPickGroups({{kNotice, true, {"noclick"}}});
     setMaxPage(items::kPages);

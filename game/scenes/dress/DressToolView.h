@@ -3,6 +3,7 @@
 // catalogue says which; some categories hold no items and open an empty list) and flashes the
 // tool grey; "Up_Button" shrinks away, settling the strip and its second page; the greyed-out
 // "bingjiling" opens the notice "xuankuang" over a dimmed scene, and its "no" closes it again.
+// The notice is fitted apart from the panel, so it shows whole in wide windows too.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,8 @@
 // The category panel and the item list of dress-up: which list each category opens (the empty
 // ones too), the list rebuilt on every tap, "Up_Button" shrinking away, the not-ready ice cream
 // and its notice, pull-outs (the dress's small copy, the toy icon's beat, the no-item dress),
-// locked items, and the list laid clear of the next button and the panel on both screens.
+// locked items, the list laid clear of the next button and the panel on both screens, and the
+// notice whole on screen at every window shape.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -206,6 +207,49 @@ TEST_P(DressListFit, TheListLiesBetweenThePanelAndTheNextButton) {
 INSTANTIATE_TEST_SUITE_P(Screens, DressListFit,
                          ::testing::Values(eng::Size{768, 1024}, eng::Size{1080, 1920},
                                            eng::Size{1024, 768}));
+
+// The panel is fitted to the window's width; its notice must still show whole, clear of the
+// navigation's buttons, in tall and in wide windows alike.
+class DressNoticeFit : public ::testing::TestWithParam<eng::Size> {};
+
+TEST_P(DressNoticeFit, TheNoticeShowsWholeOnScreen) {
+    const eng::Size window = GetParam();
+    const char* shots = std::getenv("VELK_DRESS_SHOTS");
+    DressSession dress({.window = window, .pixels = shots && *shots});
+    dress.turnPage(true);
+    dress.game.tap("tool/tool2/bingjiling");
+    dress.game.step(0.6f);
+    ASSERT_EQ(panelNode(dress, "xuankuang")->getOpacity(), 255);
+    if (shots && *shots) {
+        std::filesystem::create_directories(shots);
+        const std::string name = "dress-notice-" + std::to_string(static_cast<int>(window.width)) + "x" +
+                                 std::to_string(static_cast<int>(window.height)) + ".png";
+        EXPECT_TRUE(dress.game.screenshot().savePng(std::filesystem::path(shots) / name));
+    }
+
+    const eng::Rect screen{0, 0, window.width, window.height};
+    auto& buttons = *VelkButtonLayer::getInstance();
+    for (const char* part : {"noclick", "no"}) {
+        const eng::Rect box = panelNode(dress, std::string("xuankuang/") + part)->getWorldBoundingBox();
+        SCOPED_TRACE(std::string(part) + " " + ::testing::PrintToString(box));
+        EXPECT_EQ(box.united(screen), screen) << "inside the window";
+        EXPECT_GT(box.size.height, window.height / 20) << "big enough to read and tap";
+        for (const char* menu : {"settings", "ways"}) {
+            for (auto& button : buttons.getChildByName(menu)->getChildren()) {
+                if (!button->isVisible()) continue;
+                EXPECT_FALSE(box.intersects(button->getWorldBoundingBox())) << button->getName();
+            }
+        }
+    }
+    dress.game.tap("xuankuang/no");
+    dress.game.step(0.6f);
+    EXPECT_EQ(panelNode(dress, "xuankuang")->getOpacity(), 1) << "its close button is within reach";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DressNoticeFit,
+                         ::testing::Values(eng::Size{768, 1024}, eng::Size{1080, 1920}, eng::Size{1536, 2048},
+                                           eng::Size{1920, 1080}, eng::Size{1024, 768},
+                                           eng::Size{2400, 1080}));
 
 }  // namespace
 }  // namespace velk::test
