@@ -82,13 +82,14 @@ Canvas bowl(int number) {
             }
             break;
     }
-    // The rim and the empty inside.
+    // The rim and the empty inside, glazed nearly white: the bowl reads as empty and clean, food
+    // and water show on it, and greyed out before a bowl is placed it stays a bowl, not a dark pit.
     shape::ellipse(cr, cx, kRimY, outerRx, outerRy);
     shape::fillOutlined(cr, s.body.lighter(0.35), s.body.darker(0.3), 3);
     shape::ellipse(cr, cx, kRimY, kRimRx, kRimRy);
     cairo_pattern_t* inside = cairo_pattern_create_linear(0, kRimY - kRimRy, 0, kRimY + kRimRy);
-    s.body.darker(0.35).addStop(inside, 0);
-    s.body.darker(0.1).addStop(inside, 1);
+    s.body.lighter(0.55).addStop(inside, 0);
+    s.body.lighter(0.9).addStop(inside, 1);
     cairo_set_source(cr, inside);
     cairo_fill(cr);
     cairo_pattern_destroy(inside);
