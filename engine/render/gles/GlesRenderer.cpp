@@ -10,13 +10,9 @@
 namespace eng {
 
 // Our GPU copy of one texture (and, for a render target, the framebuffer that draws into it).
-// The renderer lists them so it can free them all when it goes away.
-struct GlesRenderer::NativeTexture {
-    GlesRenderer* owner;
-    Texture* texture;
+struct GlesRenderer::NativeTexture : GpuCopy {
     GLuint id = 0;
     GLuint framebuffer = 0;
-    int width = 0, height = 0;
 };
 
 namespace {
@@ -192,66 +188,33 @@ void GlesRenderer::forgetTextures() {
     ownIndices_ = false;
     batchTexture_ = nullptr;
     targets_.resize(1);
-    for (NativeTexture* n : natives_) {
-        // After a lost context the names mean nothing any more; deleting them is harmless.
-        if (gl_.DeleteTextures) {
-            gl_.DeleteTextures(1, &n->id);
-            if (n->framebuffer) gl_.DeleteFramebuffers(1, &n->framebuffer);
-        }
-        n->texture->forgetNative();
-        delete n;
-    }
-    natives_.clear();
+    copies_.forgetAll();
     if (program_) selectTarget();
 }
 
-void GlesRenderer::releaseNative(void* native) {
-    auto* n = static_cast<NativeTexture*>(native);
-    n->owner->release(n);
+void GlesRenderer::freeCopy(NativeTexture& n) {
+    // After a lost context the names mean nothing any more; deleting them is harmless.
+    if (!gl_.DeleteTextures) return;
+    gl_.DeleteTextures(1, &n.id);
+    if (n.framebuffer) gl_.DeleteFramebuffers(1, &n.framebuffer);
 }
 
-void GlesRenderer::release(NativeTexture* n) {
-    if (batchTexture_ == n->texture) flush();
-    gl_.DeleteTextures(1, &n->id);
-    if (n->framebuffer) gl_.DeleteFramebuffers(1, &n->framebuffer);
-    natives_.erase(n);
-    n->texture->forgetNative();
-    delete n;
+void GlesRenderer::beforeCopyChanges(const Texture& t) {
+    if (batchTexture_ == &t) flush();
 }
 
-GlesRenderer::NativeTexture* GlesRenderer::ensureNative(Texture& t) {
-    if (t.nativeHandle && t.releaseNative != &GlesRenderer::releaseNative) {
-        // A copy made by some other backend: free it and make ours.
-        t.releaseNative(t.nativeHandle);
-        t.forgetNative();
-    }
-    auto* n = static_cast<NativeTexture*>(t.nativeHandle);
-    if (n && n->owner != this) {
-        n->owner->release(n);
-        n = nullptr;
-    }
-    if (!n) return makeNative(t);
-    if (const Image* pixels = t.pendingPixels()) {
-        if (batchTexture_ == &t) flush();
-        if (pixels->width() != n->width || pixels->height() != n->height) {
-            release(n);
-            return makeNative(t);
-        }
-        gl_.BindTexture(GL_TEXTURE_2D, n->id);
-        gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, n->width, n->height, GL_RGBA, GL_UNSIGNED_BYTE,
-                          pixels->data());
-        t.markUploaded();
-    }
-    return n;
+void GlesRenderer::refreshCopy(NativeTexture& n, const Image& pixels) {
+    gl_.BindTexture(GL_TEXTURE_2D, n.id);
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, n.width, n.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-GlesRenderer::NativeTexture* GlesRenderer::makeNative(Texture& t) {
+GlesRenderer::NativeTexture* GlesRenderer::makeCopy(Texture& t) {
     if (t.width() <= 0 || t.height() <= 0) return nullptr;
     const Image* pixels = t.uploadPixels();
     // A picture whose file cannot be decoded any more was reported there; it draws as nothing.
     if (!pixels && !t.isRenderTarget()) return nullptr;
     flush();
-    auto* n = new NativeTexture{this, &t, 0, 0, t.width(), t.height()};
+    auto* n = new NativeTexture{{nullptr, &t, t.width(), t.height()}};
     gl_.GetError();  // start from a clean error state
     gl_.GenTextures(1, &n->id);
     gl_.BindTexture(GL_TEXTURE_2D, n->id);
@@ -276,16 +239,11 @@ GlesRenderer::NativeTexture* GlesRenderer::makeNative(Texture& t) {
     }
     if (!ok) {
         reportProblem(ProblemKind::Other, "cannot make a GPU texture for " + textureLabel(t));
-        gl_.DeleteTextures(1, &n->id);
-        if (n->framebuffer) gl_.DeleteFramebuffers(1, &n->framebuffer);
+        freeCopy(*n);
         delete n;
         selectTarget();
         return nullptr;
     }
-    natives_.insert(n);
-    t.nativeHandle = n;
-    t.releaseNative = &GlesRenderer::releaseNative;
-    t.markUploaded();
     if (t.isRenderTarget()) selectTarget();
     return n;
 }
@@ -302,7 +260,7 @@ Size GlesRenderer::outputSize() const {
 }
 
 bool GlesRenderer::prepareTarget(Texture& target) {
-    return ensureNative(target) != nullptr;
+    return copies_.ensure(target) != nullptr;
 }
 
 void GlesRenderer::selectTarget() {
@@ -430,7 +388,7 @@ bool GlesRenderer::prepareBatch(const Texture* texture, BlendMode blend, int ver
             }
         }
         // Drawing does not change a texture's picture, only the backend's copy kept in it.
-        NativeTexture* n = ensureNative(const_cast<Texture&>(*texture));
+        NativeTexture* n = copies_.ensure(const_cast<Texture&>(*texture));
         if (!n) return false;
         glTexture = n->id;
     }

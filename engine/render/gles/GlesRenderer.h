@@ -11,9 +11,9 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
+#include "render/GpuCopies.h"
 #include "render/Texture.h"
 #include "render/WindowRenderer.h"
 #include "render/gles/GlFunctions.h"
@@ -48,11 +48,11 @@ private:
 
     GlesRenderer(SDL_Window* window, SDL_GLContext context);
     bool setUp(std::string& why);
-    static void releaseNative(void* native);
-    void release(NativeTexture* native);
-    NativeTexture* ensureNative(Texture& texture);
-    NativeTexture* makeNative(Texture& texture);
-    void upload(NativeTexture& native, const Image& pixels);
+    friend class GpuCopies<GlesRenderer, NativeTexture>;
+    NativeTexture* makeCopy(Texture& texture);
+    void refreshCopy(NativeTexture& copy, const Image& pixels);
+    void freeCopy(NativeTexture& copy);
+    void beforeCopyChanges(const Texture& texture);
     // Starts a new batch when texture or blend differ, or `vertexCount` more would not fit.
     bool prepareBatch(const Texture* texture, BlendMode blend, int vertexCount);
     void flush() override;
@@ -69,7 +69,7 @@ private:
     GLuint program_ = 0, vertexBuffer_ = 0, quadIndexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
     GLint transformUniform_ = -1;
     GLint windowFramebuffer_ = 0;
-    std::unordered_set<NativeTexture*> natives_;
+    GpuCopies<GlesRenderer, NativeTexture> copies_{*this};
 
     // The batch: its vertices, and indices only once a triangle list that is not quads joins it.
     std::vector<Vertex> vertices_;

@@ -7,13 +7,9 @@
 
 namespace eng {
 
-// Our GPU copy of one texture. The renderer keeps a list of them so that it can free them all
-// when it goes away, and leave the textures ready to upload again.
-struct SdlRenderer::NativeTexture {
-    SdlRenderer* owner;
-    SDL_Texture* sdl;
-    Texture* texture;
-    int width, height;
+// Our GPU copy of one texture.
+struct SdlRenderer::NativeTexture : GpuCopy {
+    SDL_Texture* sdl = nullptr;
 };
 
 namespace {
@@ -74,52 +70,22 @@ void SdlRenderer::forgetTextures() {
         updateMapping();
         applyClip();
     }
-    for (NativeTexture* n : natives_) {
-        SDL_DestroyTexture(n->sdl);
-        n->texture->forgetNative();
-        delete n;
-    }
-    natives_.clear();
+    copies_.forgetAll();
 }
 
-void SdlRenderer::releaseNative(void* native) {
-    auto* n = static_cast<NativeTexture*>(native);
-    n->owner->release(n);
+void SdlRenderer::freeCopy(NativeTexture& n) {
+    SDL_DestroyTexture(n.sdl);
 }
 
-void SdlRenderer::release(NativeTexture* n) {
-    if (batchTexture_ == n->texture) flush();
-    SDL_DestroyTexture(n->sdl);
-    natives_.erase(n);
-    n->texture->forgetNative();
-    delete n;
+void SdlRenderer::beforeCopyChanges(const Texture& t) {
+    if (batchTexture_ == &t) flush();
 }
 
-SDL_Texture* SdlRenderer::ensureNative(Texture& t) {
-    if (t.nativeHandle && t.releaseNative != &SdlRenderer::releaseNative) {
-        // A copy made by some other backend: free it and make ours.
-        t.releaseNative(t.nativeHandle);
-        t.forgetNative();
-    }
-    auto* n = static_cast<NativeTexture*>(t.nativeHandle);
-    if (n && n->owner != this) {
-        n->owner->release(n);
-        n = nullptr;
-    }
-    if (!n) return makeNative(t);
-    if (const Image* pixels = t.pendingPixels()) {
-        if (batchTexture_ == &t) flush();
-        if (pixels->width() != n->width || pixels->height() != n->height) {
-            release(n);
-            return makeNative(t);
-        }
-        SDL_UpdateTexture(n->sdl, nullptr, pixels->data(), pixels->width() * 4);
-        t.markUploaded();
-    }
-    return n->sdl;
+void SdlRenderer::refreshCopy(NativeTexture& n, const Image& pixels) {
+    SDL_UpdateTexture(n.sdl, nullptr, pixels.data(), pixels.width() * 4);
 }
 
-SDL_Texture* SdlRenderer::makeNative(Texture& t) {
+SdlRenderer::NativeTexture* SdlRenderer::makeCopy(Texture& t) {
     if (t.width() <= 0 || t.height() <= 0) return nullptr;
     const Image* pixels = t.uploadPixels();
     // A picture whose file cannot be decoded any more was reported there; it draws as nothing.
@@ -143,12 +109,9 @@ SDL_Texture* SdlRenderer::makeNative(Texture& t) {
         applyClip();
     }
     if (pixels) SDL_UpdateTexture(st, nullptr, pixels->data(), pixels->width() * 4);
-    auto* n = new NativeTexture{this, st, &t, t.width(), t.height()};
-    natives_.insert(n);
-    t.nativeHandle = n;
-    t.releaseNative = &SdlRenderer::releaseNative;
-    t.markUploaded();
-    return st;
+    auto* n = new NativeTexture{{nullptr, &t, t.width(), t.height()}};
+    n->sdl = st;
+    return n;
 }
 
 void SdlRenderer::updateMapping() {
@@ -231,8 +194,9 @@ void SdlRenderer::drawTriangles(const Texture* picture, const Vertex* vertices, 
             }
         }
         // Drawing does not change a texture's picture, only the backend's copy kept in it.
-        native = ensureNative(const_cast<Texture&>(*texture));
-        if (!native) return;
+        NativeTexture* copy = copies_.ensure(const_cast<Texture&>(*texture));
+        if (!copy) return;
+        native = copy->sdl;
     }
     for (int i = 0; i < indexCount; ++i) {
         if (indices[i] < 0 || indices[i] >= vertexCount) {
@@ -298,7 +262,7 @@ void SdlRenderer::applyClip() {
 }
 
 bool SdlRenderer::prepareTarget(Texture& target) {
-    return ensureNative(target) != nullptr;
+    return copies_.ensure(target) != nullptr;
 }
 
 void SdlRenderer::selectTarget() {

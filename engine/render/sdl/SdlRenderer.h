@@ -11,9 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
+#include "render/GpuCopies.h"
 #include "render/Texture.h"
 #include "render/WindowRenderer.h"
 
@@ -44,10 +44,11 @@ private:
     struct NativeTexture;
 
     explicit SdlRenderer(SDL_Renderer* renderer);
-    static void releaseNative(void* native);
-    void release(NativeTexture* native);
-    SDL_Texture* ensureNative(Texture& texture);
-    SDL_Texture* makeNative(Texture& texture);
+    friend class GpuCopies<SdlRenderer, NativeTexture>;
+    NativeTexture* makeCopy(Texture& texture);
+    void refreshCopy(NativeTexture& copy, const Image& pixels);
+    void freeCopy(NativeTexture& copy);
+    void beforeCopyChanges(const Texture& texture);
     void flush() override;
     void applyClip() override;
     bool prepareTarget(Texture& target) override;
@@ -58,7 +59,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool vsync_ = false;
-    std::unordered_set<NativeTexture*> natives_;
+    GpuCopies<SdlRenderer, NativeTexture> copies_{*this};
 
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
