@@ -50,7 +50,8 @@ bool AssetArchive::contains(const std::string& name) const {
     return entries_.contains(name);
 }
 
-std::optional<std::string> AssetArchive::read(const std::string& name, std::string& error) const {
+std::optional<std::string> AssetArchive::read(const std::string& name, std::string& error,
+                                              size_t maxBytes) const {
     auto entry = entries_.find(name);
     if (entry == entries_.end()) {
         error = "'" + name + "' is not in the asset archive '" + file_.string() + "'";
@@ -63,6 +64,7 @@ std::optional<std::string> AssetArchive::read(const std::string& name, std::stri
     zip_stat_t stat;
     if (zip_stat_index(zip_, entry->second, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
         return fail(zip_strerror(zip_));
+    if (stat.size > maxBytes) return fail("it is larger than " + std::to_string(maxBytes) + " bytes");
     zip_file_t* member = zip_fopen_index(zip_, entry->second, 0);
     if (!member) return fail(zip_strerror(zip_));
     std::string bytes(static_cast<size_t>(stat.size), '\0');

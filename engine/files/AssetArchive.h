@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +30,10 @@ public:
     // `name` is relative to the inner folder, with '/' between folders ("common/hui.png").
     bool contains(const std::string& name) const;
     // The file's bytes; nullopt with `error` (naming the archive and the file) when it is not
-    // there or cannot be read whole and intact.
-    std::optional<std::string> read(const std::string& name, std::string& error) const;
+    // there, cannot be read whole and intact, or is larger than `maxBytes` (nothing of it is
+    // then read, whatever size the archive claims for it).
+    std::optional<std::string> read(const std::string& name, std::string& error,
+                                    size_t maxBytes = std::numeric_limits<size_t>::max()) const;
 
 private:
     AssetArchive(zip_t* zip, std::filesystem::path file) : zip_(zip), file_(std::move(file)) {}

@@ -116,16 +116,20 @@ std::optional<std::string> FileUtils::readFile(std::string_view name) const {
     return readPath(path);
 }
 
-std::optional<std::string> FileUtils::readPath(const std::filesystem::path& path) const {
+std::optional<std::string> FileUtils::readPath(const std::filesystem::path& path, size_t maxBytes) const {
     if (auto name = archiveName(path); !name.empty()) {
         std::string error;
-        auto bytes = archive_->read(name, error);
+        auto bytes = archive_->read(name, error, maxBytes);
         if (!bytes) reportProblem(ProblemKind::BrokenFile, error);
         return bytes;
     }
-    auto bytes = readBytes(path);
-    if (!bytes) reportProblem(ProblemKind::MissingFile, "\"" + utf8(path) + "\" exists but cannot be read");
-    return bytes;
+    auto read = readBytesUpTo(path, maxBytes);
+    if (read.tooLarge)
+        reportProblem(ProblemKind::BrokenFile, "\"" + utf8(path) + "\" is larger than " +
+                                                   std::to_string(maxBytes) + " bytes; not read");
+    else if (!read.bytes)
+        reportProblem(ProblemKind::MissingFile, "\"" + utf8(path) + "\" exists but cannot be read");
+    return std::move(read.bytes);
 }
 
 std::optional<std::string> FileUtils::readBytes(const std::filesystem::path& path) {
@@ -133,6 +137,10 @@ std::optional<std::string> FileUtils::readBytes(const std::filesystem::path& pat
 }
 
 FileUtils::LimitedRead FileUtils::readBytesUpTo(const std::filesystem::path& path, size_t maxBytes) {
+    // A regular file says its size: one too large is refused unread.
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > maxBytes && !ec)
+        return {std::nullopt, true};
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return {};
     std::string bytes;

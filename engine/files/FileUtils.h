@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,9 @@ public:
     // The file's bytes; nullopt with one missing-file report when it cannot be found or read.
     std::optional<std::string> readFile(std::string_view name) const;
     // The bytes of a path fullPathFor found (in the archive, or on disk); nullopt with one
-    // report when it cannot be read.
-    std::optional<std::string> readPath(const std::filesystem::path& path) const;
+    // report when it cannot be read, or is larger than `maxBytes` (then not read past that).
+    std::optional<std::string> readPath(const std::filesystem::path& path,
+                                        size_t maxBytes = std::numeric_limits<size_t>::max()) const;
     // The bytes of the file at `path` on disk, nullopt when it cannot be opened or read; no report.
     static std::optional<std::string> readBytes(const std::filesystem::path& path);
     // As readBytes, but reads no more than `maxBytes`: a longer file, or an endless one such as

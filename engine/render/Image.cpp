@@ -27,7 +27,7 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // No picture of the game comes near these; a file claiming more is broken or hostile, and is
 // refused before its pixels are allocated or its bytes read.
-constexpr size_t kMaxPictureFileBytes = 64u << 20;
+constexpr size_t kMaxPictureFileBytes = Image::kMaxFileBytes;
 constexpr png_uint_32 kMaxPictureSide = 8192;
 constexpr size_t kMaxPicturePixels = size_t{4096} * 4096;
 
@@ -72,7 +72,7 @@ std::optional<Image> Image::loadAssetAsStored(std::string_view name) {
         return std::nullopt;
     }
     // Read through the asset root, which may be an archive (a missing or broken file is reported there).
-    auto bytes = FileUtils::instance().readPath(path);
+    auto bytes = FileUtils::instance().readPath(path, kMaxPictureFileBytes);
     if (!bytes) return std::nullopt;
     return decodePng(bytes->data(), bytes->size(), utf8(path));
 }

@@ -20,8 +20,11 @@ public:
     // Fully transparent.
     Image(int width, int height);
 
+    // Picture files larger than this are not read, on disk or in an archive.
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+
     // A PNG file on disk; nullopt (and a report naming the file) when it is missing or broken.
-    // Files over 64 MB are not read.
+    // Files over kMaxFileBytes are not read.
     static std::optional<Image> loadPng(const std::filesystem::path& path);
     // A picture found by asset name through the search paths, whole as it is laid out (margins
     // the asset pack trimmed away put back, transparent).

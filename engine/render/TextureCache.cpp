@@ -24,8 +24,11 @@ TexturePtr TextureCache::load(const std::string& fileName) {
     if (!path.empty()) {
         // On disk only the header and the end are read; inside an archive the whole file is.
         size = readPngSize(path);
-        if (!size)
-            if (auto bytes = FileUtils::instance().readPath(path)) size = pngSizeOf(*bytes);
+        if (!size) {
+            auto bytes = FileUtils::instance().readPath(path, Image::kMaxFileBytes);
+            if (!bytes) return nullptr;  // reported there
+            size = pngSizeOf(*bytes);
+        }
     }
     if (!size) {
         // Missing, or not a whole PNG: decoding now says what is wrong (or reads what it is).

@@ -114,6 +114,22 @@ TEST_F(AssetArchiveTest, AnAppPackagesAssetsFolderIsARoot) {
     EXPECT_NE(problems().find("has no folder 'no-such-folder'"), std::string::npos) << problems();
 }
 
+TEST_F(AssetArchiveTest, AFileLargerThanTheReaderAllowsIsNotRead) {
+    // In an archive the size it claims is refused before anything is allocated for it; on disk
+    // the file is read no further than the limit.
+    const fs::path archive = zipped("pack.zip");
+    for (const fs::path& root : {archive, content.path()}) {
+        ASSERT_TRUE(files.setAssetRoot(root));
+        eng::clearProblems();
+        const auto path = files.fullPathFor("sound/c.txt");
+        EXPECT_FALSE(files.readPath(path, 4999)) << root;
+        ASSERT_EQ(eng::problemCount(eng::ProblemKind::BrokenFile), 1u) << root;
+        EXPECT_NE(eng::problemMessages().back().find("larger than 4999 bytes"), std::string::npos)
+            << problems();
+        EXPECT_EQ(files.readPath(path, 5000), noise(5000)) << root;
+    }
+}
+
 TEST_F(AssetArchiveTest, CutShortOrDamagedArchivesAreReportedNotCrashedOn) {
     auto archive = zipped("pack.zip");
     auto whole = eng::FileUtils::readBytes(archive).value();

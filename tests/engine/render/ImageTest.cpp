@@ -6,7 +6,9 @@
 #include "RenderFixture.h"
 #include "TempFolder.h"
 #include "core/Diagnostics.h"
+#include "files/FileUtils.h"
 #include "render/Image.h"
+#include "render/TextureCache.h"
 
 namespace {
 
@@ -106,6 +108,18 @@ TEST_F(ImageTest, PictureFilesPastTheSizeLimitAreNotRead) {
     eng::clearProblems();
     EXPECT_FALSE(eng::Image::loadPng("/dev/zero").has_value());  // endless
     EXPECT_EQ(eng::problemCount(eng::ProblemKind::BrokenFile), 1u);
+
+    // Asked for by name, as painting and sprites do: the same limit, one report each.
+    auto& files = eng::FileUtils::instance();
+    files.setAssetRoot(dir);
+    eng::clearProblems();
+    EXPECT_FALSE(eng::Image::loadAsset("big.png").has_value());
+    EXPECT_EQ(eng::problemCount(), 1u);
+    eng::clearProblems();
+    EXPECT_EQ(eng::TextureCache::instance().get("big.png"), nullptr);
+    EXPECT_EQ(eng::problemCount(), 1u);
+    eng::TextureCache::instance().clear();
+    files.reset();
 }
 
 TEST_F(ImageTest, PixelsOutsideAreTransparentAndWritesThereIgnored) {
