@@ -5,6 +5,7 @@
 #include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/RenderTexture.h"
+#include "nodes/Sprite.h"
 #include "views/NodePlace.h"
 
 namespace velk {
@@ -33,11 +34,14 @@ void SaveFaceView::onSaveFace() {
     addChild(snapshot);
 }
 
-void SaveFaceView::addSaveFace() {
-    auto snapshot = VelkData::getInstance()->getSaveFace();
-    if (!snapshot) return;
-    snapshot->setName("SaveFace");
+void SaveFaceView::addSaveFace(const std::string& ownFace) {
     auto target = eng::childAtPath(getUINode(), "cat/face");
+    auto snapshot = VelkData::getInstance()->getSaveFace();
+    if (!snapshot) {
+        eng::child<eng::Sprite>(target, "lian")->setTexture(ownFace);
+        return;
+    }
+    snapshot->setName("SaveFace");
     target->removeAllChildren();
     // One snapshot for every scene that shows it: the newest scene takes it over.
     snapshot->removeFromParent(false);

@@ -2,8 +2,11 @@
 // makeup scene to the later ones as a picture. onSaveFace() renders the current cat's face
 // (the child of the layout's "face" tagged with the cat type) into a window-sized render texture
 // kept by the game state; addSaveFace() puts that picture in place of a later scene's
-// "cat"/"face" content, stretched to fill its box.
+// "cat"/"face" content, stretched to fill its box, and without one shows the current cat's own
+// face there (in "cat"/"face"/"lian"), so that a cat never wears another cat's face.
 #pragma once
+
+#include <string>
 
 #include "views/VelkBaseView.h"
 
@@ -13,8 +16,8 @@ class SaveFaceView : public VelkBaseView {
 public:
     // Called by scene switching when the makeup scene is left while its view is still on stage.
     void onSaveFace();
-    // Without a snapshot the layout's own face stays.
-    void addSaveFace();
+    // `ownFace`: the current cat's own face picture, shown when there is no snapshot.
+    void addSaveFace(const std::string& ownFace);
 };
 
 }  // namespace velk

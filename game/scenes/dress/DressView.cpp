@@ -49,10 +49,7 @@ void DressView::onRun() {
     auto* data = VelkData::getInstance();
     const int type = data->getCatType();
     auto cat = getCat();
-    // The cat's own face shows until a made-up one takes its place.
-    eng::childAtPath<eng::Sprite>(cat, "face/lian")
-        ->setTexture(catalogue::numbered(catalogue::dressup::kOwnFace, type));
-    addSaveFace();
+    addSaveFace(catalogue::numbered(catalogue::dressup::kOwnFace, type));
     if (data->getMapMakeup() && !data->getMapDress()) {
         data->setMapDress(true);
         data->setMapDressFirst(true);

@@ -50,11 +50,11 @@ void ShowView::onRun() {
     runAction(act::repeatForever(
         act::sequence(act::call([this] { addStarBurst(); }), act::delay(kStarBurstSeconds))));
 
-    addSaveFace();
+    const int cat = VelkData::getInstance()->getCatType();
+    addSaveFace(catalogue::numbered(catalogue::dressup::kOwnFace, cat));
 
     addBalloons(*this);
 
-    const int cat = VelkData::getInstance()->getCatType();
     auto catNode = getCat();
     eng::child<eng::Sprite>(catNode, "shen")
         ->setTexture(catalogue::numbered(catalogue::cats::kDressBody, cat));

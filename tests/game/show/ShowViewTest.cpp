@@ -52,7 +52,7 @@ TEST(Show, WithNothingChosenTheCatWearsTheLayoutsOwnLookAndTheShowStillRuns) {
         EXPECT_EQ(worn(show, holder), std::vector<std::string>{}) << holder;
     EXPECT_EQ(pictureOf(game.node("cat/dress_")), "touming.png");
     EXPECT_EQ(pictureOf(game.node("cat/wanju")), "touming.png");
-    EXPECT_EQ(pictureOf(game.node("cat/face/lian")), "4/lian1.png") << "no snapshot: the cat's own face";
+    EXPECT_EQ(pictureOf(game.node("cat/face/lian")), "4/lian2.png") << "no snapshot: this cat's own face";
     EXPECT_TRUE(particles("sanhua.plist").empty()) << "no toy, no sparkle";
     EXPECT_EQ(game.sounds("effect"), std::vector<std::string>{"hecai.mp3"});
     EXPECT_EQ(balloons(show).size(), 8u);

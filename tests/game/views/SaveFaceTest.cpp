@@ -9,6 +9,7 @@
 #include "app/VelkData.h"
 #include "nodes/Layer.h"
 #include "nodes/RenderTexture.h"
+#include "nodes/Sprite.h"
 #include "views/SaveFaceView.h"
 
 namespace velk::test {
@@ -42,7 +43,8 @@ public:
     }
 };
 
-// A later scene: its "cat"/"face" box is 150 x 150 at (500, 100).
+// A later scene: its "cat"/"face" box is 150 x 150 at (500, 100), holding cat 1's face; the
+// scene shows cat 2.
 class DressView : public SaveFaceView {
 public:
     static std::shared_ptr<DressView> create() { return createView<DressView>(); }
@@ -54,12 +56,14 @@ public:
         face->setName("face");
         face->setPosition(500, 100);
         face->setContentSize({150, 150});
-        face->addChild(eng::Node::create());  // the layout's own face, replaced
+        auto own = eng::Sprite::create("4/lian1.png");  // the layout's own face
+        own->setName("lian");
+        face->addChild(own);
         cat->addChild(face);
         ui->addChild(cat);
         setUINode(ui);
         addChild(ui);
-        addSaveFace();
+        addSaveFace("4/lian2.png");
     }
 };
 
@@ -98,6 +102,14 @@ TEST_F(SaveFace, LeavingMakeupSnapshotsTheCurrentCatsFaceAndALaterSceneShowsIt) 
     EXPECT_NE(at(498, 175), kRed);
     for (float x = 660; x < 768; x += 20)
         EXPECT_NE(at(x, 175), kBlue) << "cat 1's face is not in the picture";
+}
+
+TEST_F(SaveFace, WithoutASnapshotTheCatsOwnFaceShows) {
+    enter("SCENE_DRESS");
+    auto face = game.node("cat/face");
+    ASSERT_EQ(face->getChildren().size(), 1u);
+    EXPECT_EQ(std::static_pointer_cast<eng::Sprite>(face->getChildren().front())->getPictureName(),
+              "4/lian2.png");
 }
 
 TEST_F(SaveFace, LeavingMakeupAgainReplacesTheSnapshot) {
