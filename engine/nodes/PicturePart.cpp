@@ -21,19 +21,21 @@ void drawPicturePart(Renderer& renderer, const DrawState& state, const Texture& 
     const float py0 = std::max(picture.minY(), drawn.minY()), py1 = std::min(picture.maxY(), drawn.maxY());
     if (px1 <= px0 || py1 <= py0) return;
 
-    // Picture points to node space: the part fills `at`, top row at the top unless flipped.
+    // Picture points to node space, x' = a x + b: the part fills `at`, its top row at the top
+    // unless flipped.
     const Rect& at = part.at;
     const float sx = at.size.width / picture.size.width, sy = at.size.height / picture.size.height;
-    auto place = [&](float px, float py) {
-        const float x = part.flipX ? picture.maxX() - px : px - picture.minX();
-        const float y = part.flipY ? py - picture.minY() : picture.maxY() - py;
-        return state.transform.apply({at.minX() + x * sx, at.minY() + y * sy});
-    };
-    auto uv = [&](float px, float py) {
-        return Vec2{(px - drawn.minX()) / drawn.size.width, (py - drawn.minY()) / drawn.size.height};
-    };
-    const Vec2 corners[4] = {place(px0, py1), place(px1, py1), place(px1, py0), place(px0, py0)};
-    const Vec2 uvs[4] = {uv(px0, py1), uv(px1, py1), uv(px1, py0), uv(px0, py0)};
+    const float ax = part.flipX ? -sx : sx;
+    const float bx = part.flipX ? at.minX() + picture.maxX() * sx : at.minX() - picture.minX() * sx;
+    const float ay = part.flipY ? sy : -sy;
+    const float by = part.flipY ? at.minY() - picture.minY() * sy : at.minY() + picture.maxY() * sy;
+    const float left = ax * px0 + bx, right = ax * px1 + bx, top = ay * py0 + by, bottom = ay * py1 + by;
+    const Vec2 corners[4] = {state.transform.apply({left, bottom}), state.transform.apply({right, bottom}),
+                             state.transform.apply({right, top}), state.transform.apply({left, top})};
+    const float perU = 1 / drawn.size.width, perV = 1 / drawn.size.height;
+    const float u0 = (px0 - drawn.minX()) * perU, u1 = (px1 - drawn.minX()) * perU;
+    const float v0 = (py0 - drawn.minY()) * perV, v1 = (py1 - drawn.minY()) * perV;
+    const Vec2 uvs[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
 
     // Wholly outside what is drawn into (a tool page scrolled away): nothing of it shows.
     const Size output = renderer.outputSize();
