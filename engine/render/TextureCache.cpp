@@ -1,6 +1,7 @@
 #include "render/TextureCache.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "core/Diagnostics.h"
