@@ -25,9 +25,8 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-// No picture of the game comes near these; a file claiming more is broken or hostile, and is
-// refused before its pixels are allocated or its bytes read.
-constexpr size_t kMaxPictureFileBytes = Image::kMaxFileBytes;
+// No picture of the game comes near these (nor Image::kMaxFileBytes); a file claiming more is
+// broken or hostile, and is refused before its pixels are allocated or its bytes read.
 constexpr png_uint_32 kMaxPictureSide = 8192;
 constexpr size_t kMaxPicturePixels = size_t{4096} * 4096;
 
@@ -50,11 +49,11 @@ std::optional<Image> Image::loadPng(const std::filesystem::path& path) {
         reportProblem(ProblemKind::BrokenFile, "a folder, not a picture: " + utf8(path));
         return std::nullopt;
     }
-    auto read = FileUtils::readBytesUpTo(path, kMaxPictureFileBytes);
+    auto read = FileUtils::readBytesUpTo(path, kMaxFileBytes);
     if (read.tooLarge) {
         reportProblem(
             ProblemKind::BrokenFile,
-            "picture file larger than " + std::to_string(kMaxPictureFileBytes >> 20) + " MB: " + utf8(path));
+            "picture file larger than " + std::to_string(kMaxFileBytes >> 20) + " MB: " + utf8(path));
         return std::nullopt;
     }
     if (!read.bytes) {
@@ -72,7 +71,7 @@ std::optional<Image> Image::loadAssetAsStored(std::string_view name) {
         return std::nullopt;
     }
     // Read through the asset root, which may be an archive (a missing or broken file is reported there).
-    auto bytes = FileUtils::instance().readPath(path, kMaxPictureFileBytes);
+    auto bytes = FileUtils::instance().readPath(path, kMaxFileBytes);
     if (!bytes) return std::nullopt;
     return decodePng(bytes->data(), bytes->size(), utf8(path));
 }

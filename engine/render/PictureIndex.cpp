@@ -39,9 +39,10 @@ PictureIndex& PictureIndex::instance() {
 }
 
 bool PictureIndex::Frame::holds(int width, int height) const {
-    // A pixel's worth of slack: the generator rounds the laid-out size.
+    // Slack for the rounding of points that are fractions of a pixel at a higher density.
+    constexpr float kSlack = 0.01f;
     const Rect r = drawn(width, height);
-    return r.maxX() <= content.width + 1 && r.maxY() <= content.height + 1;
+    return r.maxX() <= content.width + kSlack && r.maxY() <= content.height + kSlack;
 }
 
 const PictureIndex::AtlasPlace* PictureIndex::atlasPlace(std::string_view fileName) {

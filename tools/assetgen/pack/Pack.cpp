@@ -66,7 +66,7 @@ void Pack::copyFile(const std::string& name, const fs::path& from) {
 
 void Pack::addPicture(const std::string& name, const Canvas& canvas, double density) {
     if (auto stored = frames_.store(name, canvas, density)) {
-        addFile(name, stored->pixels.png());
+        addFile(name, stored->png());
         return;
     }
     addFile(name, canvas.png());

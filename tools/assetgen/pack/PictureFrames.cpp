@@ -40,8 +40,7 @@ bool isParticlePicture(const std::string& name) {
 
 }  // namespace
 
-std::optional<StoredPicture> PictureFrames::store(const std::string& name, const Canvas& canvas,
-                                                  double density) {
+std::optional<Canvas> PictureFrames::store(const std::string& name, const Canvas& canvas, double density) {
     if (!(density > 0)) throw PackError("picture \"" + name + "\" has a density that is not above 0");
     const bool large = canvas.width() > kTrimFrom || canvas.height() > kTrimFrom;
     Box keep{0, 0, canvas.width(), canvas.height()};
@@ -65,10 +64,9 @@ std::optional<StoredPicture> PictureFrames::store(const std::string& name, const
     cairo_set_operator(part.cr(), CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(part.cr(), canvas.surface(), -keep.x0, -keep.y0);
     cairo_paint(part.cr());
-    PictureFrame frame{canvas.width() / density, canvas.height() / density, keep.x0 / density,
-                       keep.y0 / density, density};
-    frames_[name] = frame;
-    return StoredPicture{std::move(part), frame};
+    frames_[name] = {canvas.width() / density, canvas.height() / density, keep.x0 / density,
+                     keep.y0 / density, density};
+    return part;
 }
 
 std::string PictureFrames::index() const {

@@ -24,20 +24,15 @@ struct PictureFrame {
     double density = 1;            // stored pixels a point
 };
 
-struct StoredPicture {
-    Canvas pixels;
-    PictureFrame frame;
-};
-
 class PictureFrames {
 public:
     static constexpr const char* kIndex = "atlas/frames.json";
     // Pictures larger than this on a side may be trimmed.
     static constexpr int kTrimFrom = 128;
 
-    // The picture `name` as it is to be stored, when it is stored unlike it is drawn (and then
-    // remembered for the index); nullopt when the canvas is stored as it is.
-    std::optional<StoredPicture> store(const std::string& name, const Canvas& canvas, double density);
+    // The pixels to store for the picture `name`, when it is stored unlike it is drawn (its
+    // frame is then remembered for the index); nullopt when the canvas is stored as it is.
+    std::optional<Canvas> store(const std::string& name, const Canvas& canvas, double density);
     bool contains(const std::string& name) const { return frames_.count(name) != 0; }
     bool empty() const { return frames_.empty(); }
     // The index file's text.
