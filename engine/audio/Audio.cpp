@@ -56,7 +56,17 @@ bool Audio::open() {
     }
     d.channels.attach();
     d.open = true;
+    setOutputPaused(outputPaused_);
     return true;
+}
+
+void Audio::setOutputPaused(bool paused) {
+    outputPaused_ = paused;
+    if (!impl_->open) return;
+    // SDL_mixer keeps its device id to itself; the devices the engine has open are the ones SDL
+    // does not report as stopped (ids from 2 are those of SDL_OpenAudioDevice).
+    for (SDL_AudioDeviceID id = 2; id < 16; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) SDL_PauseAudioDevice(id, paused ? 1 : 0);
 }
 
 void Audio::close() {

@@ -27,6 +27,12 @@ public:
     bool open();
     void close();
 
+    // Silences the platform's output while the app is in the background: it stops consuming
+    // sound, so music resumes where it was. The game's own state (music paused or playing,
+    // effects and their ids) is left as it is; the pause outlasts a close and reopen.
+    void setOutputPaused(bool paused);
+    bool isOutputPaused() const { return outputPaused_; }
+
     void playMusic(std::string_view file, bool loop = true);
     void pauseMusic();
     void resumeMusic();
@@ -52,6 +58,7 @@ private:
     void record(LogEntry entry);
     struct Impl;
     Impl* impl_ = nullptr;
+    bool outputPaused_ = false;
     std::vector<LogEntry> log_;
 };
 

@@ -65,11 +65,11 @@ public:
     MixedBuffers() { Mix_SetPostMix(&MixedBuffers::mixed, this); }
     ~MixedBuffers() { Mix_SetPostMix(nullptr, nullptr); }
 
-    // Waits until `n` more buffers have been mixed; false if the mixer stalls.
-    bool wait(int n) {
+    // Waits until `n` more buffers have been mixed; false if the mixer stalls for `patience`.
+    bool wait(int n, std::chrono::milliseconds patience = std::chrono::seconds(20)) {
         std::unique_lock lock(mutex_);
         const int64_t target = count_ + n;
-        return changed_.wait_for(lock, std::chrono::seconds(20), [&] { return count_ >= target; });
+        return changed_.wait_for(lock, patience, [&] { return count_ >= target; });
     }
 
 private:
@@ -101,6 +101,7 @@ protected:
         eng::clearProblems();
     }
     void TearDown() override {
+        audio.setOutputPaused(false);
         audio.close();
         audio.clearLog();
         files.reset();
@@ -188,6 +189,33 @@ TEST_F(AudioTest, MusicLoopsPausesResumesAndStops) {
     EXPECT_FALSE(audio.isMusicPlaying());
     audio.resumeMusic();
     EXPECT_FALSE(audio.isMusicPlaying()) << "resume does not restart stopped music";
+}
+
+TEST_F(AudioTest, PausedOutputConsumesNothingAndKeepsTheGameState) {
+    openDevice();
+    MixedBuffers buffers;
+    audio.playMusic("tone.mp3");
+    const int effect = audio.playEffect("short.wav");
+    audio.setOutputPaused(true);
+    // A paused device mixes nothing; a quarter second is ten buffers' worth at the device's pace.
+    EXPECT_FALSE(buffers.wait(1, std::chrono::milliseconds(250)));
+    EXPECT_TRUE(audio.isEffectPlaying(effect)) << "a paused output holds the effect where it was";
+    EXPECT_TRUE(audio.isMusicPlaying()) << "the game's music is still on";
+
+    audio.pauseMusic();  // the game's own pause, while the output is paused
+    audio.setOutputPaused(false);
+    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    EXPECT_FALSE(audio.isEffectPlaying(effect)) << "after the output resumes the effect plays out";
+    EXPECT_FALSE(audio.isMusicPlaying()) << "resuming the output does not resume the game's music";
+
+    audio.setOutputPaused(true);
+    audio.close();
+    openDevice();
+    MixedBuffers reopened;
+    EXPECT_TRUE(audio.isOutputPaused()) << "a reopened device stays paused";
+    EXPECT_FALSE(reopened.wait(1, std::chrono::milliseconds(250)));
+    audio.setOutputPaused(false);
+    EXPECT_TRUE(reopened.wait(1));
 }
 
 TEST_F(AudioTest, MissingAndBrokenFilesAreReportedOnceAndNothingBreaks) {
