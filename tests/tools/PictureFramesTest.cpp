@@ -54,6 +54,7 @@ TEST(PictureFrames, LargePicturesAreStoredTrimmedAndReadBackWhole) {
         {"scene/thin.png", withBox(300, 200, 5, 5, 290, 190), 1, 0, 0, nullptr},
         {"scene/small.png", withBox(120, 120, 50, 50, 10, 10), 1, 0, 0, nullptr},
         {"particle/big.png", withBox(300, 200, 100, 50, 50, 40), 1, 0, 0, nullptr},
+        {"atlas/scene-0.png", withBox(300, 200, 40, 0, 200, 200), 1, 0, 0, nullptr},
         {"common/dense.png", withBox(40, 60, 0, 0, 40, 60), 2, 40, 60,
          R"({"at":[0.0,0.0],"density":2.0,"size":[20.0,30.0]})"},
     };

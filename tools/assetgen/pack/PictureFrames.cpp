@@ -34,8 +34,10 @@ Box visibleBox(const Canvas& canvas) {
     return box;
 }
 
-bool isParticlePicture(const std::string& name) {
-    return name.rfind("particle/", 0) == 0;
+// Particles stretch the whole stored picture over each quad; an atlas index places pictures by
+// their pixels in the page as drawn. Either must be stored with every pixel it was drawn with.
+bool keepsItsMargins(const std::string& name) {
+    return name.rfind("particle/", 0) == 0 || name.rfind("atlas/", 0) == 0;
 }
 
 }  // namespace
@@ -44,7 +46,7 @@ std::optional<Canvas> PictureFrames::store(const std::string& name, const Canvas
     if (!(density > 0)) throw PackError("picture \"" + name + "\" has a density that is not above 0");
     const bool large = canvas.width() > kTrimFrom || canvas.height() > kTrimFrom;
     Box keep{0, 0, canvas.width(), canvas.height()};
-    if (large && !isParticlePicture(name)) {
+    if (large && !keepsItsMargins(name)) {
         const Box visible = visibleBox(canvas);
         if (visible.x1 <= visible.x0) {
             keep = {0, 0, 1, 1};  // nothing shows: one transparent pixel stands for it

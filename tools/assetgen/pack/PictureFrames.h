@@ -6,8 +6,9 @@
 // begin in it, both in points), which the engine reads to lay it out and draw it as a whole.
 //
 // Small pictures are left whole (most go into atlases, and their margins are little), as are
-// particle pictures (particles stretch the whole stored picture over each quad) and pictures
-// whose margins are too thin to be worth a frame.
+// particle pictures (particles stretch the whole stored picture over each quad), atlas pages
+// (their index gives pixel places in the page as written) and pictures whose margins are too
+// thin to be worth a frame.
 #pragma once
 
 #include <map>
