@@ -116,7 +116,7 @@ void ToolView::onPlayEffect(const std::string& file) {
 
 const TOOLPOSITION* ToolView::findPosition(const eng::Node& tool) const {
     for (const auto& record : toolPositions_)
-        if (record.name == tool.getName() && record.tag == tool.getTag()) return &record;
+        if (record.node.lock().get() == &tool) return &record;
     return nullptr;
 }
 
@@ -125,12 +125,10 @@ void ToolView::onStopJumpTool() {
     for (auto& page : eng::child(ui, "tool")->getChildren()) {
         for (auto& tool : page->getChildren()) {
             tool->stopAllActions();
-            for (const auto& record : toolPositions_) {
-                if (record.tag != tool->getTag()) continue;
-                if (record.name == tool->getName()) tool->setPosition(record.position);
-                if (tool->getName() == "yingzi" && hasShownTool(*page, tool->getTag()))
-                    tool->setVisible(true);
-            }
+            const auto* home = findPosition(*tool);
+            if (home) tool->setPosition(home->position);
+            if (home && tool->getName() == "yingzi" && hasShownTool(*page, tool->getTag()))
+                tool->setVisible(true);
         }
     }
     for (const auto& name : homeGroups_) {
@@ -147,7 +145,7 @@ void ToolView::recordToolPositions() {
     toolPositions_.clear();
     for (auto& page : eng::child(getUINode(), "tool")->getChildren())
         for (auto& tool : page->getChildren())
-            toolPositions_.push_back({tool->getName(), tool->getTag(), tool->getPosition()});
+            toolPositions_.push_back({tool->getName(), tool->getTag(), tool->getPosition(), tool});
 }
 
 void ToolView::onEnter() {
