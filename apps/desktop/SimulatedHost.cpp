@@ -23,6 +23,11 @@ const std::set<std::string, std::less<>> kKnownMethods = {
     "getSDPictures",
 };
 
+// The host's answer to whether it puts its own grown-ups' gate before its pages: this one does
+// not, so the game shows its own.
+constexpr const char* kParentalGateQuery = "hasParentalGate";
+constexpr const char* kParentalGateAnswer = "false";
+
 // A clock slack so that 180 steps of 1/60 s make three seconds.
 constexpr double kSlack = 1e-6;
 
@@ -42,6 +47,10 @@ void SimulatedHost::call(const std::string& method) {
 }
 
 std::string SimulatedHost::callString(const std::string& method) {
+    if (method == kParentalGateQuery) {
+        say(method + " -> " + kParentalGateAnswer);
+        return kParentalGateAnswer;
+    }
     if (method != "getSDPictures") {
         say(method + " (no such host method)");
         return {};

@@ -1,10 +1,12 @@
 #include "minigames/MiniGameDialogView.h"
 
 #include "layout/NodeLookup.h"
+#include "views/ModalDialogs.h"
 
 namespace velk {
 
 void MiniGameDialogView::onRun() {
+    markModal(*this);
     addGrayLayer();
     openUI({layout_, ALIGN_CENTER, SCALE_SMALL});
 }

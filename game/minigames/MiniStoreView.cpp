@@ -17,6 +17,7 @@
 #include "nodes/ProgressBar.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskView.h"
+#include "views/ModalDialogs.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk {
@@ -90,6 +91,7 @@ bool MiniStoreView::arrowsVisible() {
 void MiniStoreView::addView() {
     if (getUINode()) return;
     auto panel = VelkReaderManager::getNodeFromStudio680_1024(kLayout, ALIGN_CENTER, SCALE_SMALL);
+    markModal(*panel);
     VelkEffectLayer::getInstance()->addChild(panel);
     setUINode(panel);
     closing_ = false;

@@ -2,11 +2,13 @@
 
 #include "app/VelkReaderManager.h"
 #include "layout/NodeLookup.h"
+#include "views/ModalDialogs.h"
 
 namespace velk {
 
 void VideoFailView::onRun() {
     setFixedTouchPriority(kTouchPriority);
+    markModal(*this);
     addGrayLayer();
     auto ui = VelkReaderManager::getNodeFromStudio680_1024(kLayout, ALIGN_CENTER, SCALE_SMALL);
     setUINode(ui);

@@ -4,12 +4,14 @@
 #include "app/VelkScreenManager.h"
 #include "director/Director.h"
 #include "nodes/Sprite.h"
+#include "views/ModalDialogs.h"
 
 namespace velk {
 
 void VideoLoadingView::onRun() {
     setFixedTouchPriority(kTouchPriority);
     namespace act = eng::act;
+    markModal(*this);
     addGrayLayer();
     auto window = eng::Director::instance().getWindowSize();
     auto spinner = eng::Sprite::create(kSpinnerPicture);

@@ -6,9 +6,11 @@
 #include "director/Director.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
+#include "platform/ParentalGateView.h"
 #include "platform/VelkPrintScreenManager.h"
 #include "platform/VelkSDKManager.h"
 #include "platform/VelkSoundManager.h"
+#include "views/ModalDialogs.h"
 
 namespace velk {
 namespace {
@@ -20,6 +22,7 @@ constexpr const char* kButtons[] = {"close", "email", "photo"};
 
 void PrintScreenView::onRun() {
     setName("PrintScreenView");
+    markModal(*this);
     bannerWasVisible_ = VelkData::getInstance()->getBannerVisible();
     VelkSDKManager::hideBanner();
     VelkSoundManager::getInstance()->onPlayEffect(kSound);
@@ -84,7 +87,7 @@ void PrintScreenView::onTouchEnded(const eng::Touch&) {
     if (!button) return;
     auto* pictures = VelkPrintScreenManager::getInstance();
     if (button->getName() == "email") {
-        pictures->sendEmailPrintScreen();
+        ParentalGateView::ask([pictures] { pictures->sendEmailPrintScreen(); });
     } else if (button->getName() == "photo") {
         pictures->savePrintScreen();
     } else {

@@ -7,13 +7,16 @@
 #include "actions/Actions.h"
 #include "app/RunInstance.h"
 #include "app/ScreenFit.h"
+#include "app/VelkBgLayer.h"
 #include "app/VelkMainLayer.h"
 #include "app/VelkScreenManager.h"
 #include "director/Director.h"
 #include "nodes/Sprite.h"
+#include "platform/ParentalGateView.h"
 #include "platform/VelkSDKManager.h"
 #include "platform/VelkSoundManager.h"
 #include "views/Balloons.h"
+#include "views/ModalDialogs.h"
 #include "views/VelkEffectLayer.h"
 
 namespace velk {
@@ -132,6 +135,27 @@ void VelkButtonLayer::onRun() {
     settingsMenu_->setPosition(last_->getPositionX(), last_->getPositionY() - next_->getScaleY());
 
     onSetOff(nullptr);
+    std::weak_ptr<eng::Node> weak = self();
+    ModalDialogs::addListener([weak](bool dialogOpen) {
+        if (auto layer = weak.lock()) static_cast<VelkButtonLayer&>(*layer).onDialogOpen(dialogOpen);
+    });
+}
+
+// A dialog asks for an answer: the navigation lets every touch through to it and goes beneath
+// the main layer, under the dialog's grey backdrop (the chooser and the mini-games' dialogs lie
+// in the main layer, the others above it in the effects layer); it comes back on top when the
+// last dialog goes.
+void VelkButtonLayer::onDialogOpen(bool open) {
+    for (auto* menu : {settingsMenu_.get(), wayMenu_.get()}) menu->setEnabled(!open);
+    eng::Node* main = VelkMainLayer::getInstance();
+    eng::Node* const order[] = {VelkBgLayer::getInstance(), open ? this : main, open ? main : this,
+                                VelkEffectLayer::getInstance()};
+    // The root layers share one z; among equals the later arrival draws on top, and setting a
+    // node's z counts as a new arrival, so stepping each in turn away and back restacks them.
+    for (eng::Node* layer : order) {
+        layer->setLocalZOrder(1);
+        layer->setLocalZOrder(0);
+    }
 }
 
 void VelkButtonLayer::changeScene() {
@@ -207,7 +231,7 @@ void VelkButtonLayer::onMap(eng::MenuItemImage*) {
 
 void VelkButtonLayer::onMore(eng::MenuItemImage*) {
     onSetOff();
-    VelkSDKManager::onMore();
+    ParentalGateView::ask(&VelkSDKManager::onMore);
     click();
 }
 
@@ -218,7 +242,7 @@ void VelkButtonLayer::onSave(eng::MenuItemImage*) {
 }
 
 void VelkButtonLayer::onCommon(eng::MenuItemImage*) {
-    VelkSDKManager::onCommon();
+    ParentalGateView::ask(&VelkSDKManager::onCommon);
 }
 
 void VelkButtonLayer::onMusicOff(eng::MenuItemImage*) {

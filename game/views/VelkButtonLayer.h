@@ -50,6 +50,8 @@ public:
     const eng::MenuItemImagePtr& getLastButton() const { return last_; }
 
 private:
+    void onDialogOpen(bool open);
+
     float gap_ = kGap;
     bool settingsOpen_ = false;
     eng::MenuItemImagePtr setOnButton_, setOffButton_, home_, musicOn_, musicOff_, save_, common_, more_,

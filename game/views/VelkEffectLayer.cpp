@@ -10,6 +10,7 @@
 #include "nodes/Sprite.h"
 #include "platform/PrintScreenView.h"
 #include "platform/VelkSoundManager.h"
+#include "views/ModalDialogs.h"
 #include "views/NodePlace.h"
 #include "views/RandomDraw.h"
 #include "views/TouchBinding.h"
@@ -21,7 +22,17 @@ VelkEffectLayer* VelkEffectLayer::getInstance() {
 }
 
 std::shared_ptr<VelkEffectLayer> VelkEffectLayer::create() {
-    return std::make_shared<VelkEffectLayer>();
+    auto layer = std::make_shared<VelkEffectLayer>();
+    std::weak_ptr<VelkEffectLayer> weak = layer;
+    ModalDialogs::addListener([weak](bool dialogOpen) {
+        if (auto effects = weak.lock()) effects->showParticles(!dialogOpen);
+    });
+    return layer;
+}
+
+void VelkEffectLayer::showParticles(bool shown) {
+    for (const auto& child : getChildren())
+        if (dynamic_cast<eng::ParticleSystem*>(child.get())) child->setVisible(shown);
 }
 
 void VelkEffectLayer::addScreenStar() {
@@ -46,6 +57,7 @@ void VelkEffectLayer::addParticle(const std::string& file, eng::Vec2 position, b
     auto particle = eng::ParticleSystem::create(file);
     particle->setPosition(position);
     particle->setScale(fit::smallScale());
+    particle->setVisible(!ModalDialogs::anyOpen());
     addChild(particle);
     if (sound) VelkSoundManager::getInstance()->onPlayEffect("lingling.mp3");
 }

@@ -46,6 +46,9 @@ public:
     void onExit() override;
 
 private:
+    // Bursts wait unseen while a modal dialog is open.
+    void showParticles(bool shown);
+
     eng::TouchListenerPtr touches_;
     bool screenStar_ = false;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
 
     void call(const std::string& method) override { calls_.push_back(method); }
     std::string callString(const std::string& method) override;
+    // What a string call other than "getSDPictures" answers from now on ("" until said).
+    void answer(const std::string& method, std::string value) { answers_[method] = std::move(value); }
 
     std::vector<std::string>& calls() { return calls_; }
     const std::filesystem::path& lastPicture() const { return lastPicture_; }
@@ -25,6 +28,7 @@ private:
     std::filesystem::path picturesDir_;
     std::filesystem::path lastPicture_;
     std::vector<std::string> calls_;
+    std::map<std::string, std::string> answers_;
     int pictures_ = 0;
 };
 

@@ -39,12 +39,21 @@ TEST_F(TitleAndMap, LiveButtonsCoveredPlacesAndTheButtonsOfEachScene) {
         << "a tap on a covered place starts no switch";
     EXPECT_EQ(sceneIn("spa-request-state.json"), "SCENE_MASK");
 
-    // One common page (the late tap), more games at once, and one switch each to the map and the spa.
-    const Calls expected = {"hideAdmobJNI",                                                 // logo
-                            "hideAdmobJNI", "showAdmobJNI",                                 // home
-                            "onMore",       "onCommon",                                     // its buttons
-                            "hideAdmobJNI", "showAdmobJNI", "showChartBoostJNI",            // map
-                            "hideAdmobJNI", "showAdmobJNI", "showAdmobInterstitialAdJNI"};  // spa
+    // One common page (the late tap), more games at once, each once the grown-ups' gate is
+    // answered, and one switch each to the map and the spa.
+    const Calls expected = {"hideAdmobJNI",  // logo
+                            "hideAdmobJNI",
+                            "showAdmobJNI",  // home
+                            "hasParentalGate -> false",
+                            "onMore",  // its buttons
+                            "hasParentalGate -> false",
+                            "onCommon",
+                            "hideAdmobJNI",
+                            "showAdmobJNI",
+                            "showChartBoostJNI",  // map
+                            "hideAdmobJNI",
+                            "showAdmobJNI",
+                            "showAdmobInterstitialAdJNI"};  // spa
     EXPECT_EQ(hostCalls(), expected) << output("host.log");
 
     // The navigation layer: hidden on the title; on the map without map and next; in the spa

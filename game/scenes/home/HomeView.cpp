@@ -5,6 +5,7 @@
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
+#include "platform/ParentalGateView.h"
 #include "platform/VelkSDKManager.h"
 #include "platform/VelkSoundManager.h"
 #include "views/VelkEffectLayer.h"
@@ -102,9 +103,9 @@ void HomeView::onTouchEnded(const eng::Touch&) {
     if (name == "start")
         onStart();
     else if (name == "common")
-        VelkSDKManager::onCommon();
+        ParentalGateView::ask(&VelkSDKManager::onCommon);
     else if (name == "moregame")
-        VelkSDKManager::onMore();
+        ParentalGateView::ask(&VelkSDKManager::onMore);
 }
 
 void HomeView::onTouchCancelled(const eng::Touch&) {

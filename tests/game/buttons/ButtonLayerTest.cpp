@@ -189,9 +189,9 @@ TEST(ButtonLayer, EachButtonDoesItsJob) {
     const Case cases[] = {
         {"mainbtn_home", SCENE_HOME, {"hideAdmobJNI"}, false, 2},
         {"mainbtn_map", SCENE_MAP, {"hideAdmobJNI"}, false, 2},
-        {"mainbtn_more", SCENE_PLAY, {"onMore"}, false, 2},
+        {"mainbtn_more", SCENE_PLAY, {"hasParentalGate", "onMore"}, false, 3},
         {"mainbtn_save", SCENE_PLAY, {"hideAdmobJNI"}, false, 2},  // the picture overlay hides the banner
-        {"mainbtn_common", SCENE_PLAY, {"onCommon"}, true, 0},
+        {"mainbtn_common", SCENE_PLAY, {"hasParentalGate", "onCommon"}, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -203,6 +203,8 @@ TEST(ButtonLayer, EachButtonDoesItsJob) {
         game.takeHostCalls();
         game.clearSounds();
         game.tap(std::string("settings/") + c.button);
+        // The grown-ups' gate stands before the host's pages; a grown-up answers it (one click).
+        if (game.find("ParentalGateView")) game.tap("ParentalGateView/root/answer");
         EXPECT_TRUE(inScene(c.scene));
         EXPECT_EQ(game.takeHostCalls(), c.host);
         EXPECT_EQ(layer().getIsSetOpen(), c.staysOpen);

@@ -77,8 +77,8 @@ TEST(HomeView, EachButtonCanBePressedFromItsOwnMoment) {
     const Case cases[] = {
         {"start", 1.9f, {}, false},
         {"common", 1.9f, {}, false},
-        {"moregame", 0.0f, {"onMore"}, false},
-        {"common", 2.6f, {"onCommon"}, false},
+        {"moregame", 0.0f, {"hasParentalGate", "onMore"}, false},
+        {"common", 2.6f, {"hasParentalGate", "onCommon"}, false},
         {"start", 2.6f, {"hideAdmobJNI"}, true},
     };
     for (const Case& c : cases) {
@@ -87,6 +87,7 @@ TEST(HomeView, EachButtonCanBePressedFromItsOwnMoment) {
         bootToTitle(game);
         game.step(c.after);
         game.tap(c.button);
+        if (game.find("ParentalGateView")) game.tap("ParentalGateView/root/answer");
         game.step(0.3f);
         EXPECT_EQ(game.takeHostCalls(), c.host);
         EXPECT_EQ(inScene(SCENE_MAP), c.toTheMap);
@@ -121,10 +122,14 @@ TEST(HomeView, CommonOpensTheHostPageWhereverTheFingerLifts) {
     game.frames(1);
     game.touchUp({1, 1});
     game.frames(1);
-    EXPECT_EQ(game.takeHostCalls(), Calls{"onCommon"});
-    game.tap("common");
-    game.tap("moregame");
-    EXPECT_EQ(game.takeHostCalls(), (Calls{"onCommon", "onMore"})) << "both can be pressed again and again";
+    game.tap("ParentalGateView/root/answer");
+    EXPECT_EQ(game.takeHostCalls(), (Calls{"hasParentalGate", "onCommon"}));
+    for (const char* button : {"common", "moregame"}) {
+        game.tap(button);
+        game.tap("ParentalGateView/root/answer");
+    }
+    EXPECT_EQ(game.takeHostCalls(), (Calls{"hasParentalGate", "onCommon", "hasParentalGate", "onMore"}))
+        << "both can be pressed again and again";
 }
 
 // A touch the system takes away presses nothing, and leaves the title listening: a cancelled
@@ -144,7 +149,8 @@ TEST(HomeView, ACancelledPressDoesNothingAndTheNextTapWorks) {
         EXPECT_FALSE(inScene(SCENE_MAP));
     }
     game.tap("moregame");
-    EXPECT_EQ(game.takeHostCalls(), Calls{"onMore"});
+    game.tap("ParentalGateView/root/answer");
+    EXPECT_EQ(game.takeHostCalls(), (Calls{"hasParentalGate", "onMore"}));
     game.tap("start");
     game.step(0.3f);
     EXPECT_TRUE(inScene(SCENE_MAP));

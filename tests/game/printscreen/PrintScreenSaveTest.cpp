@@ -20,8 +20,10 @@ TEST(PrintScreenSave, EachButtonWritesThePictureOfTheSceneAndCallsItsHostMethodA
     struct Case {
         const char* button;
         const char* method;
+        Calls atOnce;
     };
-    for (const Case& c : {Case{"photo", "savePrintScreen"}, Case{"email", "sendEmailPrintScreen"}}) {
+    for (const Case& c : {Case{"photo", "savePrintScreen", {"getSDPictures"}},
+                          Case{"email", "sendEmailPrintScreen", {"hasParentalGate", "getSDPictures"}}}) {
         SCOPED_TRACE(c.button);
         PrintScreenSession session;
         auto& game = session.game;
@@ -31,7 +33,7 @@ TEST(PrintScreenSave, EachButtonWritesThePictureOfTheSceneAndCallsItsHostMethodA
         game.takeHostCalls();
 
         session.press(c.button);
-        EXPECT_EQ(game.takeHostCalls(), Calls{"getSDPictures"});
+        EXPECT_EQ(game.takeHostCalls(), c.atOnce);
         const int frames = framesUntil(game, [&] { return game.hostCallCount(c.method) > 0; });
         EXPECT_EQ(frames, 12) << "0.2 s after the press";
         EXPECT_EQ(game.takeHostCalls(), Calls{c.method});
@@ -63,7 +65,8 @@ TEST(PrintScreenSave, PhotoThenEmailWritesTheFileOnceAndCallsTheHostTwiceInOrder
     std::filesystem::remove(path);
     session.press("email");  // well within the first request's 0.2 s
     game.step(0.3f);
-    EXPECT_EQ(game.takeHostCalls(), (Calls{"getSDPictures", "savePrintScreen", "sendEmailPrintScreen"}));
+    EXPECT_EQ(game.takeHostCalls(),
+              (Calls{"getSDPictures", "hasParentalGate", "savePrintScreen", "sendEmailPrintScreen"}));
     EXPECT_FALSE(std::filesystem::exists(path)) << "the second request reuses the file";
     EXPECT_TRUE(VelkPrintScreenManager::getInstance()->getIsSaved());
 }
@@ -86,7 +89,7 @@ TEST(PrintScreenSave, EachOpeningTakesANewPictureIntoTheSameCapture) {
     game.takeHostCalls();
     session.press("email");
     game.step(0.3f);
-    EXPECT_EQ(game.takeHostCalls(), (Calls{"getSDPictures", "sendEmailPrintScreen"}));
+    EXPECT_EQ(game.takeHostCalls(), (Calls{"hasParentalGate", "getSDPictures", "sendEmailPrintScreen"}));
     const auto second = game.host().lastPicture();
     ASSERT_NE(second, first);
     auto older = eng::Image::loadPng(first), newer = eng::Image::loadPng(second);

@@ -50,7 +50,11 @@ public:
         game.step(VelkButtonLayer::kFoldSeconds);
         game.tap("settings/mainbtn_save");
     }
-    void press(const std::string& button) { game.tap("PrintScreenView/root/" + button); }
+    // E-mail asks the grown-ups' gate first; a grown-up answers it.
+    void press(const std::string& button) {
+        game.tap("PrintScreenView/root/" + button);
+        if (button == "email") game.tap("ParentalGateView/root/answer");
+    }
 
     // The open overlay, or null.
     std::shared_ptr<PrintScreenView> overlay() const {

@@ -67,8 +67,10 @@ TEST(ShowPicture, PhotoAndEmailHandTheHostOnePictureOfTheShowWithoutTheButtons) 
         game.tap("PrintScreenView/root/photo");
         game.step(0.3f);
         game.tap("PrintScreenView/root/email");
+        game.tap("ParentalGateView/root/answer");
         game.step(0.3f);
-        EXPECT_EQ(game.takeHostCalls(), (Calls{"getSDPictures", "savePrintScreen", "sendEmailPrintScreen"}));
+        EXPECT_EQ(game.takeHostCalls(),
+                  (Calls{"getSDPictures", "savePrintScreen", "hasParentalGate", "sendEmailPrintScreen"}));
 
         const auto path = game.host().lastPicture();
         auto picture = eng::Image::loadPng(path);

@@ -1,22 +1,18 @@
 // The navigation buttons that stay on screen across scenes (settings fold-out, home, music on
 // and off, save picture, the host's common page, more games, map, next and back) and the
 // left/right choice arrows layout "Next.csb". Every button is one round face with a picture a
-// small child reads without words.
+// small child reads without words, drawn like the rest of the art (no font glyphs): more games
+// is a window of game tiles with a plus, unlike the game pad of the mini-games.
 #include "layout/Layout.h"
 #include "pack/Pack.h"
 #include "pack/PackPart.h"
 #include "paint/Button.h"
 #include "paint/Canvas.h"
-#include "paint/Emoji.h"
 #include "paint/Icons.h"
+#include "paint/Pictograms.h"
 
 namespace assetgen {
 namespace {
-
-constexpr char32_t kGear = 0x2699, kHouse = 0x1F3E0, kNotes = 0x1F3B5, kCamera = 0x1F4F7, kGift = 0x1F381,
-                   kGamepad = 0x1F3AE, kMap = 0x1F5FA;
-
-using button::emojiIcon;
 
 // The choice arrows' places in the 680 x 1024 design and how far the loop nudges them outwards.
 constexpr double kArrowY = 85, kArrowLastX = 165, kArrowNextX = 515, kArrowNudge = 12;
@@ -29,20 +25,20 @@ struct NavButton {
 
 void build(Pack& pack) {
     const NavButton buttons[] = {
-        {"common/mainbtn_set_on.png", palette::orange, emojiIcon(kGear)},
+        {"common/mainbtn_set_on.png", palette::orange, pictogram::gear},
         {"common/mainbtn_set_off.png", palette::red,
          [](cairo_t* cr, double cx, double cy, double s) { icon::cross(cr, cx, cy, s); }},
-        {"common/mainbtn_home.png", palette::blue, emojiIcon(kHouse)},
-        {"common/mainbtn_music_on.png", palette::purple, emojiIcon(kNotes)},
+        {"common/mainbtn_home.png", palette::blue, pictogram::house},
+        {"common/mainbtn_music_on.png", palette::purple, pictogram::musicNotes},
         {"common/mainbtn_music_off.png", Rgb::hex(0xA8A2B8),
          [](cairo_t* cr, double cx, double cy, double s) {
-             emoji::draw(cr, kNotes, cx, cy, s);
+             pictogram::musicNotes(cr, cx, cy, s);
              icon::slash(cr, cx, cy, s * 1.15);
          }},
-        {"common/mainbtn_save.png", palette::teal, emojiIcon(kCamera)},
-        {"common/_0000_1.png", palette::pink, emojiIcon(kGift)},
-        {"common/mainbtn_more.png", palette::yellow, emojiIcon(kGamepad)},
-        {"common/mainbtn_map.png", palette::green, emojiIcon(kMap)},
+        {"common/mainbtn_save.png", palette::teal, pictogram::camera},
+        {"common/_0000_1.png", palette::pink, pictogram::gift},
+        {"common/mainbtn_more.png", palette::yellow, pictogram::moreGames},
+        {"common/mainbtn_map.png", palette::green, pictogram::map},
     };
     // The fold-out's buttons are 100 px faces; next and back are larger, being the way on.
     for (const NavButton& b : buttons) pack.addPicture(b.file, button::face(100, b.colour, b.icon));

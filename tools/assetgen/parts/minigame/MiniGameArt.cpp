@@ -11,17 +11,16 @@
 #include "paint/Emoji.h"
 #include "paint/Icons.h"
 #include "paint/Lettering.h"
+#include "paint/Pictograms.h"
 #include "paint/Shapes.h"
 #include "sound/Synth.h"
 
 namespace assetgen::minigame {
 namespace {
 
-constexpr char32_t kMapGlyph = 0x1F5FA;
 constexpr char32_t kClockGlyph = 0x23F0;
 constexpr char32_t kStarGlyph = 0x2B50;
 constexpr double kDigitSize = 50;
-constexpr char32_t kAgainGlyph = 0x1F501;
 const Rgb kMoleFur = Rgb::hex(0x9C6B4E);
 const Rgb kMolePink = Rgb::hex(0xFF9EAF);
 const Rgb kWicker = Rgb::hex(0xE0A458);
@@ -244,12 +243,12 @@ void addDialogs(Pack& pack, const GameDialogs& game) {
     const std::string& f = game.folder;
     pack.addPicture(f + "/pause_bg.png", pauseCard(game));
     pack.addPicture(f + "/gameover_bg.png", resultCard(game));
-    pack.addPicture(f + "/btn_back.png", roundButton(palette::orange, button::emojiIcon(kMapGlyph)));
+    pack.addPicture(f + "/btn_back.png", roundButton(palette::orange, pictogram::map));
     pack.addPicture(f + "/btn_goon.png",
                     roundButton(palette::green, [](cairo_t* cr, double cx, double cy, double s) {
                         icon::arrow(cr, cx + s * 0.05, cy, s, icon::Direction::Right);
                     }));
-    pack.addPicture(f + "/btn_again.png", roundButton(palette::blue, button::emojiIcon(kAgainGlyph)));
+    pack.addPicture(f + "/btn_again.png", roundButton(palette::blue, pictogram::again));
 
     Layout pause(f + "/pause.csb");
     pause.sprite("bg", f + "/pause_bg.png").at(340, 560);

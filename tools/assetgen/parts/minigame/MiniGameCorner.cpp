@@ -11,13 +11,13 @@
 #include "paint/Gradient.h"
 #include "paint/Icons.h"
 #include "paint/Lettering.h"
+#include "paint/Pictograms.h"
 #include "paint/Shapes.h"
 #include "parts/minigame/MiniGameArt.h"
 
 namespace assetgen {
 namespace {
 
-constexpr char32_t kGamesGlyph = 0x1F3AE;
 constexpr char32_t kHammerGlyph = 0x1F528;
 constexpr int kTileW = 250, kTileH = 300;
 const char32_t kFallingFruit[] = {0x1F34E, 0x1F34C, 0x1F353};
@@ -27,7 +27,7 @@ Canvas cornerButton() {
     Canvas c(150, 168);
     cairo_t* cr = c.cr();
     button::round(cr, 75, 70, 67, palette::orange);
-    emoji::draw(cr, kGamesGlyph, 75, 66, 72);
+    pictogram::gamePad(cr, 75, 68, 84);
     minigame::coin(cr, 122, 26, 21);
     shape::roundedRect(cr, 16, 128, 118, 36, 18);
     shape::fillOutlined(cr, palette::purple, palette::white, 4);

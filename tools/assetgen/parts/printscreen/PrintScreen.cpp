@@ -10,16 +10,15 @@
 #include "pack/PackPart.h"
 #include "paint/Button.h"
 #include "paint/Canvas.h"
-#include "paint/Emoji.h"
 #include "paint/Gradient.h"
 #include "paint/Icons.h"
+#include "paint/Pictograms.h"
 #include "paint/Shapes.h"
 
 namespace assetgen {
 namespace {
 
 constexpr int kW = 680, kH = 1024;
-constexpr char32_t kEnvelope = 0x2709, kFramedPicture = 0x1F5BC;
 
 // The frame's window: 0.68 of the design size, centred at (kCentreX, kCentreY).
 constexpr double kCoreW = kW * 0.68, kCoreH = kH * 0.68;
@@ -49,7 +48,7 @@ Canvas mat() {
     palette::cream.use(cr);
     cairo_paint(cr);
     cairo_push_group(cr);
-    emoji::draw(cr, 0x1F4F7, c.width() / 2.0, c.height() / 2.0, 180);
+    pictogram::camera(cr, c.width() / 2.0, c.height() / 2.0, 180);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.25);
     return c;
@@ -123,7 +122,7 @@ Canvas frame() {
 
 Canvas photoButton() {
     return button::face(140, palette::green, [](cairo_t* cr, double cx, double cy, double size) {
-        emoji::draw(cr, kFramedPicture, cx, cy - size * 0.06, size * 1.05);
+        pictogram::framedPicture(cr, cx, cy - size * 0.06, size * 0.9);
         // A down arrow into the picture: "keep it".
         shape::circle(cr, cx + size * 0.42, cy + size * 0.38, size * 0.26);
         shape::fillOutlined(cr, palette::orange, palette::white, size * 0.05);
@@ -139,7 +138,7 @@ void build(Pack& pack) {
                     button::face(110, palette::red, [](cairo_t* cr, double cx, double cy, double size) {
                         icon::cross(cr, cx, cy, size);
                     }));
-    pack.addPicture("printscreen/email.png", button::face(140, palette::blue, button::emojiIcon(kEnvelope)));
+    pack.addPicture("printscreen/email.png", button::face(140, palette::blue, pictogram::letter));
     pack.addPicture("printscreen/photo.png", photoButton());
 
     Layout layout("printscreen/printscreen.csb");

@@ -5,6 +5,7 @@
 #include "paint/Button.h"
 #include "paint/Emoji.h"
 #include "paint/Icons.h"
+#include "paint/Pictograms.h"
 #include "paint/Shapes.h"
 #include "parts/minigame/MiniGameArt.h"
 
@@ -12,7 +13,6 @@ namespace assetgen::store {
 namespace {
 
 constexpr char32_t kBasketGlyph = 0x1F6D2;
-constexpr char32_t kGamesGlyph = 0x1F3AE;
 
 }  // namespace
 
@@ -64,7 +64,7 @@ Canvas buyButton() {
 }
 
 Canvas gamesButton() {
-    return button::face(kButtonSize, palette::orange, button::emojiIcon(kGamesGlyph));
+    return button::face(kButtonSize, palette::orange, pictogram::gamePad);
 }
 
 }  // namespace assetgen::store

@@ -15,6 +15,7 @@
 #include "paint/Emoji.h"
 #include "paint/Gradient.h"
 #include "paint/Lettering.h"
+#include "paint/Pictograms.h"
 #include "paint/Scenery.h"
 #include "paint/Shapes.h"
 
@@ -22,7 +23,7 @@ namespace assetgen {
 namespace {
 
 constexpr int kW = 680, kH = 1024;  // full-screen pictures match the design size
-constexpr char32_t kGift = 0x1F381, kGamepad = 0x1F3AE, kBow = 0x1F380, kYarn = 0x1F9F6;
+constexpr char32_t kBow = 0x1F380, kYarn = 0x1F9F6;
 
 void softBackdrop(cairo_t* cr, const Rgb& middle, const Rgb& edge) {
     Gradient::radial(kW / 2.0, kH * 0.45, 40, kW / 2.0, kH * 0.45, kH * 0.75)
@@ -135,8 +136,8 @@ void build(Pack& pack) {
     pack.addPicture("kaichang/title.png", title());
     pack.addPicture("kaichang/start.png", startButton());
     pack.addPicture("kaichang/cat.png", homeCat());
-    pack.addPicture("kaichang/common.png", button::face(120, palette::pink, button::emojiIcon(kGift)));
-    pack.addPicture("kaichang/moregame.png", button::face(120, palette::yellow, button::emojiIcon(kGamepad)));
+    pack.addPicture("kaichang/common.png", button::face(120, palette::pink, pictogram::gift));
+    pack.addPicture("kaichang/moregame.png", button::face(120, palette::yellow, pictogram::moreGames));
 
     Layout background("kaichang_beijing.csb");
     background.sprite("beijing", "kaichang/beijing.png").at(kW / 2.0, kH / 2.0);
