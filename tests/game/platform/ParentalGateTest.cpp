@@ -75,6 +75,13 @@ const Door kDoors[] = {
      {"getSDPictures", "sendEmailPrintScreen"}},
 };
 
+// The host hears the question first, then what the way out asks of it.
+Calls questionThen(const Calls& calls) {
+    Calls all{"hasParentalGate"};
+    all.insert(all.end(), calls.begin(), calls.end());
+    return all;
+}
+
 TEST(ParentalGate, EveryWayOutWaitsForTheRightAnswerAndAWrongOneOrTheCrossSendsNothing) {
     for (const Door& door : kDoors) {
         SCOPED_TRACE(door.name);
@@ -102,9 +109,7 @@ TEST(ParentalGate, EveryWayOutWaitsForTheRightAnswerAndAWrongOneOrTheCrossSendsN
         game.tap("ParentalGateView/root/answer");
         EXPECT_EQ(game.find(kGate), nullptr);
         game.step(0.5f);
-        Calls expected{"hasParentalGate"};
-        expected.insert(expected.end(), door.afterAnswer.begin(), door.afterAnswer.end());
-        EXPECT_EQ(game.takeHostCalls(), expected);
+        EXPECT_EQ(game.takeHostCalls(), questionThen(door.afterAnswer));
     }
 }
 
@@ -118,9 +123,7 @@ TEST(ParentalGate, AHostWithItsOwnGateLetsEveryWayOutThroughAtOnce) {
         door.knock(game);
         EXPECT_EQ(game.find(kGate), nullptr);
         game.step(0.5f);
-        Calls expected{"hasParentalGate"};
-        expected.insert(expected.end(), door.afterAnswer.begin(), door.afterAnswer.end());
-        EXPECT_EQ(game.takeHostCalls(), expected);
+        EXPECT_EQ(game.takeHostCalls(), questionThen(door.afterAnswer));
     }
 }
 

@@ -100,4 +100,11 @@ void softShadow(cairo_t* cr, const std::function<void()>& path, double dx, doubl
     cairo_restore(cr);
 }
 
+void dialogCard(cairo_t* cr, double w, double h, double radius, const Rgb& edge, double edgeWidth) {
+    softShadow(
+        cr, [&] { roundedRect(cr, 14, 14, w - 28, h - 28, radius); }, 0, 8, 10);
+    roundedRect(cr, 14, 10, w - 28, h - 28, radius);
+    fillOutlined(cr, palette::cream, edge, edgeWidth);
+}
+
 }  // namespace assetgen::shape

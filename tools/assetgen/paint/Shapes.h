@@ -31,5 +31,8 @@ void shine(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
 // fainter, offset by (dx, dy).
 void softShadow(cairo_t* cr, const std::function<void()>& path, double dx, double dy, double blur,
                 double alpha = 0.25);
+// A dialog's card filling a w x h picture: a cream rounded card with a coloured edge, lifted on
+// a soft shadow.
+void dialogCard(cairo_t* cr, double w, double h, double radius, const Rgb& edge, double edgeWidth);
 
 }  // namespace assetgen::shape

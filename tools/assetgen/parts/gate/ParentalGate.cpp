@@ -23,10 +23,7 @@ constexpr double kChoicesY = 400, kChoiceStep = 138;
 Canvas card() {
     Canvas c(kCardW, kCardH);
     cairo_t* cr = c.cr();
-    shape::softShadow(
-        cr, [&] { shape::roundedRect(cr, 14, 14, kCardW - 28, kCardH - 28, 48); }, 0, 8, 10);
-    shape::roundedRect(cr, 14, 10, kCardW - 28, kCardH - 28, 48);
-    shape::fillOutlined(cr, palette::cream, palette::blue, 8);
+    shape::dialogCard(cr, kCardW, kCardH, 48, palette::blue, 8);
     pictogram::grownUpAndChild(cr, 110, 110, 120);
     lettering::draw(cr, "For grown-ups", kCardW / 2.0 + 50, 96,
                     {48, palette::dialogTitle, palette::white, 10, true});

@@ -48,10 +48,7 @@ Canvas spinner() {
 Canvas failCard() {
     Canvas c(kCardW, kCardH);
     cairo_t* cr = c.cr();
-    shape::softShadow(
-        cr, [&] { shape::roundedRect(cr, 14, 14, kCardW - 28, kCardH - 28, 48); }, 0, 8, 10);
-    shape::roundedRect(cr, 14, 10, kCardW - 28, kCardH - 28, 48);
-    shape::fillOutlined(cr, palette::cream, palette::orange, 8);
+    shape::dialogCard(cr, kCardW, kCardH, 48, palette::orange, 8);
     lettering::draw(cr, "No video right now", kCardW / 2.0, 78,
                     {48, palette::dialogTitle, palette::white, 10, true});
     shape::ellipse(cr, 200, 300, 96, 14);

@@ -24,10 +24,7 @@ constexpr int kCardW = 560, kCardH = 480;
 constexpr double kCardY = 560, kButtonsY = 380, kLeftX = 230, kRightX = 450;
 
 void cardFrame(cairo_t* cr, const Rgb& edge) {
-    shape::softShadow(
-        cr, [&] { shape::roundedRect(cr, 14, 14, kCardW - 28, kCardH - 28, 48); }, 0, 8, 10);
-    shape::roundedRect(cr, 14, 10, kCardW - 28, kCardH - 28, 48);
-    shape::fillOutlined(cr, palette::cream, edge, 8);
+    shape::dialogCard(cr, kCardW, kCardH, 48, edge, 8);
 }
 
 Canvas confirmCard() {

@@ -65,10 +65,7 @@ Canvas padlock() {
 Canvas card() {
     Canvas c(kCardW, kCardH);
     cairo_t* cr = c.cr();
-    shape::softShadow(
-        cr, [&] { shape::roundedRect(cr, 14, 14, kCardW - 28, kCardH - 28, 52); }, 0, 8, 10);
-    shape::roundedRect(cr, 14, 10, kCardW - 28, kCardH - 28, 52);
-    shape::fillOutlined(cr, palette::cream, palette::orange, 10);
+    shape::dialogCard(cr, kCardW, kCardH, 52, palette::orange, 10);
     store::openPadlock(cr, 96, 78, 44);
     lettering::draw(cr, "Open this cat!", kCardW / 2.0 + 30, 80,
                     {50, palette::dialogTitle, palette::white, 10, true});
