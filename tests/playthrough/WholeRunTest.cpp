@@ -19,6 +19,7 @@
 #include <sstream>
 
 #include "Playthrough.h"
+#include "References.h"
 
 namespace velk::playthrough {
 namespace {
@@ -37,6 +38,12 @@ constexpr double kPanelTop = 179 * kScriptSize.width / kDesignW;
 const char* const kStages[] = {"whole-run-start.txt",  "spa-grooming.txt",    "whole-run-feeding.txt",
                                "whole-run-makeup.txt", "whole-run-dress.txt", "whole-run-show.txt",
                                "whole-run-map.txt"};
+
+// The run's screenshots, in the order the script takes them.
+const char* const kFrames[] = {
+    "01-logo",           "02-title",        "choice",          "dirty",     "clean",          "07-feeding",
+    "08-feeding-eating", "09-feeding-kiss", "10-feeding-fish", "12-makeup", "13-makeup-done", "14-dressup",
+    "15-dressup-done",   "16-show",         "17-show-picture", "18-map-end"};
 
 std::string readText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -243,13 +250,16 @@ TEST_P(WholeRun, FromTheLogoThroughEveryLandedActivityBackToTheMap) {
     for (const char* saved : {"CoinNum", "RewardVideoStepNum", "OpenMapStep3", "OpenMapStep4"})
         EXPECT_EQ(next[saved], values[saved]) << saved;
 
-    for (const char* shot : {"01-logo.png", "02-title.png", "choice.png", "clean.png", "07-feeding.png",
-                             "10-feeding-fish.png", "13-makeup-done.png", "15-dressup-done.png",
-                             "16-show.png", "17-show-picture.png", "18-map-end.png"}) {
-        auto image = eng::Image::loadPng(at(shot));
+    for (const char* shot : kFrames) {
+        auto image = eng::Image::loadPng(at(std::string(shot) + ".png"));
         ASSERT_TRUE(image) << at(shot);
         EXPECT_EQ(image->width(), GetParam().width) << shot;
         EXPECT_EQ(image->height(), GetParam().height) << shot;
+    }
+    // The tablet-sized run looks as its reviewed reference pictures do, frame by frame.
+    if (GetParam().width == kScriptSize.width && GetParam().height == kScriptSize.height) {
+        for (const char* frame : kFrames)
+            EXPECT_TRUE(matchesReference(output(), PLAYTHROUGH_REFERENCES, frame));
     }
 }
 
