@@ -15,6 +15,7 @@
 #include "WindowInput.h"
 #include "app/GameEntry.h"
 #include "audio/Audio.h"
+#include "audio/sdl/SdlAudioOutput.h"
 #include "core/Diagnostics.h"
 #include "director/Director.h"
 #include "files/AssetArchive.h"
@@ -222,7 +223,7 @@ std::optional<int> Runner::start() {
 
     // Headless runs keep silent without a device (opening SDL's dummy one costs start-up time),
     // unless --sound asks for one; the game's sound requests are kept either way.
-    if (!options_.headless || options_.sound) eng::Audio::instance().open();
+    if (!options_.headless || options_.sound) eng::Audio::instance().open(std::make_shared<eng::SdlAudioOutput>());
 
     SimulatedHost::Callbacks callbacks;
     callbacks.line = [this](const std::string& line) { hostLine(line); };

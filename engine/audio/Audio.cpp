@@ -1,12 +1,9 @@
 #include "audio/Audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <utility>
 
-#include "audio/EffectChannels.h"
-#include "audio/QuietAlsa.h"
+#include "audio/AudioOutput.h"
+#include "audio/Mixer.h"
 #include "audio/SoundCache.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
@@ -14,10 +11,18 @@
 namespace eng {
 
 struct Audio::Impl {
-    bool open = false;
+    std::shared_ptr<AudioOutput> output;  // null: silent
     int nextId = 1;
+    Mixer mixer;
     SoundCache sounds;
-    EffectChannels channels;
+
+    // The sound to play, or null with no output; without one a name is still looked up, so a
+    // missing file is reported the same either way.
+    std::shared_ptr<const PcmSound> sound(std::string_view file) {
+        if (output) return sounds.get(file);
+        FileUtils::instance().find(file, "sound");
+        return nullptr;
+    }
 };
 
 Audio& Audio::instance() {
@@ -36,127 +41,92 @@ void Audio::record(LogEntry entry) {
     log_.push_back(std::move(entry));
 }
 
-bool Audio::open() {
-    auto& d = *impl_;
-    if (d.open) return true;
-    // Without a sound card the audio libraries would fill standard error; the one line below says it.
-    QuietAlsa quiet;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        logInfo(std::string("no audio (") + SDL_GetError() + "): the game runs silent");
+bool Audio::open(std::shared_ptr<AudioOutput> output) {
+    close();
+    if (!output) return false;
+    std::string why;
+    output->setPaused(outputPaused_);
+    if (!output->start(impl_->mixer, why)) {
+        logInfo("no audio device (" + why + "): the game runs silent");
         return false;
     }
-    const int wanted = MIX_INIT_MP3 | MIX_INIT_OGG;
-    if ((Mix_Init(wanted) & wanted) != wanted)
-        logInfo(std::string("some sound formats are missing: ") + Mix_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        logInfo(std::string("no audio device (") + Mix_GetError() + "): the game runs silent");
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    d.channels.attach();
-    d.open = true;
-    setOutputPaused(outputPaused_);
+    impl_->output = std::move(output);
     return true;
-}
-
-void Audio::setOutputPaused(bool paused) {
-    outputPaused_ = paused;
-    if (!impl_->open) return;
-    // SDL_mixer keeps its device id to itself; the devices the engine has open are the ones SDL
-    // does not report as stopped (ids from 2 are those of SDL_OpenAudioDevice).
-    for (SDL_AudioDeviceID id = 2; id < 16; ++id)
-        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) SDL_PauseAudioDevice(id, paused ? 1 : 0);
 }
 
 void Audio::close() {
     auto& d = *impl_;
-    if (!d.open) return;
-    Mix_HaltMusic();
-    d.channels.detach();
+    if (!d.output) return;
+    d.output->stop();
+    d.output.reset();
+    d.mixer.stopMusic();
+    d.mixer.stopAllEffects();
     d.sounds.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    d.open = false;
+}
+
+void Audio::setOutputPaused(bool paused) {
+    outputPaused_ = paused;
+    if (impl_->output) impl_->output->setPaused(paused);
+}
+
+uint64_t Audio::framesMixed() const {
+    return impl_->mixer.framesRendered();
 }
 
 void Audio::playMusic(std::string_view file, bool loop) {
     record({"music", std::string(file), 0, loop});
-    auto& d = *impl_;
-    if (!d.open) {
-        FileUtils::instance().find(file, "sound");
-        return;
-    }
-    if (auto* music = d.sounds.music(file)) {
-        if (Mix_PlayMusic(music, loop ? -1 : 0) != 0)
-            logInfo("music \"" + std::string(file) + "\" cannot start: " + Mix_GetError());
-    } else {
-        Mix_HaltMusic();  // a missing track still ends the one before, as a new track would
-    }
+    // A missing track still ends the one before, as a new track would.
+    if (auto sound = impl_->sound(file); impl_->output) impl_->mixer.playMusic(std::move(sound), loop);
 }
 
 void Audio::pauseMusic() {
     record({"pauseMusic", {}, 0, false});
-    if (impl_->open) Mix_PauseMusic();
+    impl_->mixer.setMusicPaused(true);
 }
 
 void Audio::resumeMusic() {
     record({"resumeMusic", {}, 0, false});
-    if (impl_->open) Mix_ResumeMusic();
+    impl_->mixer.setMusicPaused(false);
 }
 
 void Audio::stopMusic() {
     record({"stopMusic", {}, 0, false});
-    if (impl_->open) Mix_HaltMusic();
+    impl_->mixer.stopMusic();
 }
 
 bool Audio::isMusicPlaying() const {
-    return impl_->open && Mix_PlayingMusic() && !Mix_PausedMusic();
+    return impl_->mixer.isMusicPlaying();
 }
 
 int Audio::playEffect(std::string_view file, bool loop) {
     auto& d = *impl_;
     const int id = d.nextId++;
     record({"effect", std::string(file), id, loop});
-    if (!d.open) {
-        FileUtils::instance().find(file, "sound");
-        return id;
-    }
-    d.channels.play(id, d.sounds.effect(file), loop);
+    if (auto sound = d.sound(file)) d.mixer.playEffect(id, std::move(sound), loop);
     return id;
 }
 
 void Audio::stopEffect(int id) {
     record({"stopEffect", {}, id, false});
-    impl_->channels.stop(id);
+    impl_->mixer.stopEffect(id);
 }
 
 void Audio::stopAllEffects() {
     record({"stopAllEffects", {}, 0, false});
-    impl_->channels.stopAll();
+    impl_->mixer.stopAllEffects();
 }
 
 bool Audio::isEffectPlaying(int id) const {
-    return impl_->channels.playing(id);
+    return impl_->mixer.isEffectPlaying(id);
 }
 
 void Audio::preloadEffect(std::string_view file) {
     record({"preload", std::string(file), 0, false});
-    if (impl_->open) {
-        impl_->sounds.effect(file);
-    } else {
-        FileUtils::instance().find(file, "sound");
-    }
+    impl_->sound(file);
 }
 
 void Audio::preloadMusic(std::string_view file) {
-    record({"preload", std::string(file), 0, false});
-    if (impl_->open) {
-        impl_->sounds.music(file);
-    } else {
-        FileUtils::instance().find(file, "sound");
-    }
+    preloadEffect(file);  // music and effects are decoded and kept alike
 }
 
 }  // namespace eng

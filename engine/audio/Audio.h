@@ -1,15 +1,20 @@
 // Sound: one background music track (looping, pause, resume, stop) and short effects, one-shot
 // or looping, each play answering an id that stops it. Names are found through the search
-// paths. Every request is also written to a log that tests read, so behaviour can be checked on
-// SDL's dummy audio driver, or with no audio device at all (then nothing is heard, the log still
-// fills and ids are still handed out).
+// paths. The engine mixes them itself (Mixer) and hands the mix to an output the platform gives
+// (AudioOutput). Every request is also written to a log that tests read, so behaviour can be
+// checked on any output, or with none at all (then nothing is heard, the log still fills and
+// ids are still handed out).
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace eng {
+
+class AudioOutput;
 
 class Audio {
 public:
@@ -23,8 +28,9 @@ public:
         bool loop = false;
     };
 
-    // Opens the audio device (SDL_mixer); false, with a logged reason, when none can be opened.
-    bool open();
+    // Starts mixing into `output` (closing any output before); false, with a logged reason,
+    // when there is none or it cannot start: then the game runs silent.
+    bool open(std::shared_ptr<AudioOutput> output);
     void close();
 
     // Silences the platform's output while the app is in the background: it stops consuming
@@ -48,6 +54,9 @@ public:
     bool isEffectPlaying(int id) const;
     void preloadEffect(std::string_view file);
     void preloadMusic(std::string_view file);
+
+    // Frames the output has taken from the mix so far (0 with no output).
+    uint64_t framesMixed() const;
 
     // The latest requests, oldest first (a few thousand are kept, so a long run stays small).
     const std::vector<LogEntry>& log() const { return log_; }

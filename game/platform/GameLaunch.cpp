@@ -44,7 +44,7 @@ bool launchGame(const LaunchOptions& options) {
     if (!options.assetsDir.empty()) files.setAssetRoot(options.assetsDir);
     auto& settings = eng::Settings::instance();
     if (!settings.open(options.dataDir)) eng::reportProblem(eng::ProblemKind::Other, settings.lastError());
-    eng::Audio::instance().open();
+    eng::Audio::instance().open(options.audioOutput);
     eng::Host::install(options.host);
     startGame();
     return true;

@@ -1,12 +1,13 @@
 // Getting the engine ready for a run of the game where no runner of its own does it — the JNI
 // entry points of a phone app and the game test harness: the window size, the asset root, the
-// settings folder, the audio device and the host that answers host calls, then the game's own
+// settings folder, the sound output and the host that answers host calls, then the game's own
 // start-up. Drawing is the host's business (a renderer set on the Director, or none).
 #pragma once
 
 #include <filesystem>
 #include <memory>
 
+#include "audio/AudioOutput.h"
 #include "core/Math.h"
 #include "host/Host.h"
 
@@ -20,6 +21,8 @@ struct LaunchOptions {
     std::filesystem::path assetsDir;
     // Answers host calls; null means they are silent no-ops.
     std::shared_ptr<eng::Host> host;
+    // Where the game's sound goes; null means it runs silent (its requests still logged).
+    std::shared_ptr<eng::AudioOutput> audioOutput;
 };
 
 // Ends any run going, resets the engine and starts the game. A window size that is not a

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/GameEntry.h"
+#include "audio/PullAudioOutput.h"
 #include "core/Diagnostics.h"
 #include "director/Director.h"
 #include "display/Display.h"
@@ -129,6 +130,8 @@ void GameHarness::launch() {
     launch.dataDir = dataDir_;
     launch.assetsDir = assetPack();
     launch.host = host_;
+    // Sounds are decoded as on a phone (a broken one is reported); nothing pulls the mix.
+    launch.audioOutput = std::make_shared<eng::PullAudioOutput>();
     if (!launchGame(launch))
         ADD_FAILURE() << "the game did not start: " << ::testing::PrintToString(problems());
 }

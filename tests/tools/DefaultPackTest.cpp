@@ -1,15 +1,15 @@
 // The pack the build generated, read back the way the game reads it: every layout, particle
 // file, picture and sound loads through the engine without a single problem report, every name
 // the shared screens use resolves through the search paths, and the named nodes are there.
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <variant>
 
 #include "ToolTestSupport.h"
+#include "audio/SoundDecoder.h"
 #include "catalogue/SpaCatalogue.h"
 #include "credits/Credits.h"
 #include "director/Director.h"
@@ -131,34 +131,30 @@ TEST_F(DefaultPackTest, EveryPictureDecodesAndTheHitAreasAreClear) {
 
 // Decoded the way the game plays them, every sound has one mean level (the RMS of the whole
 // sound, as sox and ffmpeg measure it): the effects within 3 dB of each other, the music a
-// little under them, nothing clipped; the music lasts over a minute.
+// little under them, no peak past full scale by more than the MP3 coding adds to a noise burst
+// (half a dB; the game's limiter takes that); the music lasts over a minute.
 TEST_F(DefaultPackTest, EverySoundDecodesAtOneLevelAndTheMusicLastsOverAMinute) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; a driver already chosen stays
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    ASSERT_EQ(format, AUDIO_S16SYS);
     const auto sounds = filesEndingWith(".mp3");
     ASSERT_FALSE(sounds.empty());
     std::map<std::string, double> effectDb;
     double musicDb = 0;
     for (const auto& name : sounds) {
-        Mix_Chunk* chunk = Mix_LoadWAV((pack / name).c_str());
-        ASSERT_TRUE(chunk) << name << ": " << Mix_GetError();
-        const auto* samples = reinterpret_cast<const int16_t*>(chunk->abuf);
-        const size_t count = chunk->alen / sizeof(int16_t);
-        double sum = 0;
-        size_t clipped = 0;
+        auto bytes = eng::FileUtils::instance().readPath(pack / name);
+        ASSERT_TRUE(bytes) << name;
+        auto decoded = eng::decodeSound(*bytes);
+        ASSERT_TRUE(std::holds_alternative<eng::PcmSound>(decoded)) << name << ": " << std::get<std::string>(decoded);
+        const auto& pcm = std::get<eng::PcmSound>(decoded);
+        const float* samples = pcm.samples.data();
+        const size_t count = pcm.samples.size();
+        const int rate = 44100, channels = pcm.channels;  // what the game mixes at
+        double sum = 0, peak = 0;
         for (size_t i = 0; i < count; ++i) {
             sum += static_cast<double>(samples[i]) * samples[i];
-            clipped += samples[i] == 32767 || samples[i] == -32768;
+            peak = std::max(peak, std::fabs(static_cast<double>(samples[i])));
         }
         const double seconds = static_cast<double>(count) / (rate * channels);
-        const double db = 20 * std::log10(std::sqrt(sum / static_cast<double>(count)) / 32768);
-        Mix_FreeChunk(chunk);
-        EXPECT_EQ(clipped, 0u) << name;
+        const double db = 20 * std::log10(std::sqrt(sum / static_cast<double>(count)));
+        EXPECT_LE(peak, 1.06) << name;
         if (name == "sound/bg.mp3") {
             EXPECT_GE(seconds, 60) << name;
             musicDb = db;
@@ -167,8 +163,6 @@ TEST_F(DefaultPackTest, EverySoundDecodesAtOneLevelAndTheMusicLastsOverAMinute) 
             effectDb[name] = db;
         }
     }
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 
     auto [quietest, loudest] = std::minmax_element(effectDb.begin(), effectDb.end(),
                                                    [](auto& a, auto& b) { return a.second < b.second; });

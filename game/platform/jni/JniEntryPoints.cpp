@@ -12,6 +12,7 @@
 #include "director/Director.h"
 #include "display/Display.h"
 #include "platform/GameLaunch.h"
+#include "platform/jni/JniAudio.h"
 #include "platform/jni/JniHost.h"
 
 namespace {
@@ -52,6 +53,7 @@ bool launch(JNIEnv* env, jint width, jint height, jstring dataDir, jstring asset
     options.dataDir = text(env, dataDir);
     options.assetsDir = text(env, assetsDir);
     options.host = std::make_shared<velk::JniHost>(gVm, gUtility);
+    options.audioOutput = velk::hostAudioOutput();
     return velk::launchGame(options);
 }
 

@@ -1,21 +1,20 @@
-// The audio engine on SDL's dummy driver, which consumes sound at the pace of a real device.
-// Where a test needs sound to have played, it waits for the mixer to have mixed enough
-// buffers (counted by SDL_mixer's post-mix hook), never for wall-clock time.
+// The audio engine on the desktop's output, SDL's dummy driver, which consumes sound at the pace
+// of a real device. Where a test needs sound to have played, it waits for the output to have
+// taken enough frames of the mix, never for wall-clock time.
 #include "audio/Audio.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
-#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "TempFolder.h"
+#include "audio/sdl/SdlAudioOutput.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
 
@@ -59,33 +58,21 @@ std::string wav(double seconds) {
     return out;
 }
 
-// Counts buffers the mixer has finished (effects that ended in them have been told by then).
-class MixedBuffers {
-public:
-    MixedBuffers() { Mix_SetPostMix(&MixedBuffers::mixed, this); }
-    ~MixedBuffers() { Mix_SetPostMix(nullptr, nullptr); }
-
-    // Waits until `n` more buffers have been mixed; false if the mixer stalls for `patience`.
-    bool wait(int n, std::chrono::milliseconds patience = std::chrono::seconds(20)) {
-        std::unique_lock lock(mutex_);
-        const int64_t target = count_ + n;
-        return changed_.wait_for(lock, patience, [&] { return count_ >= target; });
+// Waits until the output has taken `frames` more frames of the mix (effects that ended in them
+// have been dropped by then); false if it stalls for `patience`.
+bool waitMixed(uint64_t frames, std::chrono::milliseconds patience = std::chrono::seconds(20)) {
+    auto& audio = eng::Audio::instance();
+    const uint64_t target = audio.framesMixed() + frames;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (audio.framesMixed() < target) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return true;
+}
 
-private:
-    static void SDLCALL mixed(void* self, Uint8*, int) {
-        auto* me = static_cast<MixedBuffers*>(self);
-        std::lock_guard lock(me->mutex_);
-        ++me->count_;
-        me->changed_.notify_all();
-    }
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    int64_t count_ = 0;
-};
-
-// Enough 1024-frame buffers at 44.1 kHz to play any fixture sound (0.1 s or less) to its end.
-constexpr int kPlayedOut = 16;
+// Enough frames at 44.1 kHz to play any fixture sound (0.1 s or less) to its end.
+constexpr uint64_t kPlayedOut = 16 * 1024;
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -107,7 +94,9 @@ protected:
         files.reset();
         eng::clearProblems();
     }
-    void openDevice() { ASSERT_TRUE(audio.open()) << "no device on SDL's dummy driver"; }
+    void openDevice() {
+        ASSERT_TRUE(audio.open(std::make_shared<eng::SdlAudioOutput>())) << "no device on SDL's dummy driver";
+    }
 
     eng::Audio& audio = eng::Audio::instance();
     eng::FileUtils& files = eng::FileUtils::instance();
@@ -118,7 +107,6 @@ using Entry = eng::Audio::LogEntry;
 
 TEST_F(AudioTest, EffectsGetDistinctIdsAndLoopsPlayUntilStopped) {
     openDevice();
-    MixedBuffers buffers;
     const int once = audio.playEffect("short.wav");
     const int mp3 = audio.playEffect("tone.mp3");
     std::vector<int> loops;
@@ -130,7 +118,7 @@ TEST_F(AudioTest, EffectsGetDistinctIdsAndLoopsPlayUntilStopped) {
     ids.insert({once, mp3});
     EXPECT_EQ(ids.size(), 42u);
     EXPECT_GT(*ids.begin(), 0);
-    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    ASSERT_TRUE(waitMixed(kPlayedOut));
     EXPECT_FALSE(audio.isEffectPlaying(once)) << "a one-shot ends";
     EXPECT_FALSE(audio.isEffectPlaying(mp3));
     for (int id : loops) EXPECT_TRUE(audio.isEffectPlaying(id)) << "loop " << id << " still sounds";
@@ -172,14 +160,13 @@ TEST_F(AudioTest, EveryRequestIsLogged) {
 
 TEST_F(AudioTest, MusicLoopsPausesResumesAndStops) {
     openDevice();
-    MixedBuffers buffers;
     audio.playMusic("tone.mp3", false);
     EXPECT_TRUE(audio.isMusicPlaying());
-    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    ASSERT_TRUE(waitMixed(kPlayedOut));
     EXPECT_FALSE(audio.isMusicPlaying()) << "music played once ends";
 
     audio.playMusic("sound/tone.mp3");
-    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    ASSERT_TRUE(waitMixed(kPlayedOut));
     EXPECT_TRUE(audio.isMusicPlaying()) << "looping music goes on";
     audio.pauseMusic();
     EXPECT_FALSE(audio.isMusicPlaying());
@@ -193,29 +180,27 @@ TEST_F(AudioTest, MusicLoopsPausesResumesAndStops) {
 
 TEST_F(AudioTest, PausedOutputConsumesNothingAndKeepsTheGameState) {
     openDevice();
-    MixedBuffers buffers;
     audio.playMusic("tone.mp3");
     const int effect = audio.playEffect("short.wav");
     audio.setOutputPaused(true);
     // A paused device mixes nothing; a quarter second is ten buffers' worth at the device's pace.
-    EXPECT_FALSE(buffers.wait(1, std::chrono::milliseconds(250)));
+    EXPECT_FALSE(waitMixed(1, std::chrono::milliseconds(250)));
     EXPECT_TRUE(audio.isEffectPlaying(effect)) << "a paused output holds the effect where it was";
     EXPECT_TRUE(audio.isMusicPlaying()) << "the game's music is still on";
 
     audio.pauseMusic();  // the game's own pause, while the output is paused
     audio.setOutputPaused(false);
-    ASSERT_TRUE(buffers.wait(kPlayedOut));
+    ASSERT_TRUE(waitMixed(kPlayedOut));
     EXPECT_FALSE(audio.isEffectPlaying(effect)) << "after the output resumes the effect plays out";
     EXPECT_FALSE(audio.isMusicPlaying()) << "resuming the output does not resume the game's music";
 
     audio.setOutputPaused(true);
     audio.close();
     openDevice();
-    MixedBuffers reopened;
     EXPECT_TRUE(audio.isOutputPaused()) << "a reopened device stays paused";
-    EXPECT_FALSE(reopened.wait(1, std::chrono::milliseconds(250)));
+    EXPECT_FALSE(waitMixed(1, std::chrono::milliseconds(250)));
     audio.setOutputPaused(false);
-    EXPECT_TRUE(reopened.wait(1));
+    EXPECT_TRUE(waitMixed(1));
 }
 
 TEST_F(AudioTest, MissingAndBrokenFilesAreReportedOnceAndNothingBreaks) {
@@ -256,7 +241,7 @@ TEST_F(AudioTest, NoAudioDeviceRunsSilent) {
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = previous ? previous : "";
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    const bool opened = audio.open();
+    const bool opened = audio.open(std::make_shared<eng::SdlAudioOutput>());
     if (previous) {
         ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     } else {

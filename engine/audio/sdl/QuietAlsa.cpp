@@ -1,4 +1,4 @@
-#include "audio/QuietAlsa.h"
+#include "audio/sdl/QuietAlsa.h"
 
 #include <dlfcn.h>
 
