@@ -223,7 +223,8 @@ std::optional<int> Runner::start() {
 
     // Headless runs keep silent without a device (opening SDL's dummy one costs start-up time),
     // unless --sound asks for one; the game's sound requests are kept either way.
-    if (!options_.headless || options_.sound) eng::Audio::instance().open(std::make_shared<eng::SdlAudioOutput>());
+    if (!options_.headless || options_.sound)
+        eng::Audio::instance().open(std::make_shared<eng::SdlAudioOutput>());
 
     SimulatedHost::Callbacks callbacks;
     callbacks.line = [this](const std::string& line) { hostLine(line); };

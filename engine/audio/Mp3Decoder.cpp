@@ -1,6 +1,7 @@
 // MP3 files through libmpg123, fed the whole file from memory and read out as float samples,
-// so a peak the coding pushed past full scale reaches the limiter whole. The decoder is quiet (a broken file is one report of ours, not lines on stderr) and
-// gapless, so the encoder's padding is cut and a looping sound loops without a gap.
+// so a peak the coding pushed past full scale reaches the limiter whole. The decoder is quiet (a broken file
+// is one report of ours, not lines on stderr) and gapless, so the encoder's padding is cut and a looping
+// sound loops without a gap.
 #include <mpg123.h>
 
 #include <cstring>
@@ -36,9 +37,10 @@ DecodedFile decodeMp3(std::string_view bytes) {
     const long* rates = nullptr;
     size_t rateCount = 0;
     mpg123_rates(&rates, &rateCount);
-    for (size_t i = 0; i < rateCount; ++i) mpg123_format(h, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
-    if (mpg123_open_feed(h) != MPG123_OK || mpg123_feed(h, reinterpret_cast<const unsigned char*>(bytes.data()),
-                                                       bytes.size()) != MPG123_OK)
+    for (size_t i = 0; i < rateCount; ++i)
+        mpg123_format(h, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_FLOAT_32);
+    if (mpg123_open_feed(h) != MPG123_OK ||
+        mpg123_feed(h, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()) != MPG123_OK)
         return reason(h);
 
     FileSound sound;

@@ -20,8 +20,8 @@ std::shared_ptr<const PcmSound> SoundCache::get(std::string_view name) {
         if (auto* pcm = std::get_if<PcmSound>(&decoded)) {
             sound = std::make_shared<const PcmSound>(std::move(*pcm));
         } else {
-            reportProblem(ProblemKind::BrokenFile,
-                          "sound \"" + path.string() + "\" cannot be decoded: " + std::get<std::string>(decoded));
+            reportProblem(ProblemKind::BrokenFile, "sound \"" + path.string() + "\" cannot be decoded: " +
+                                                       std::get<std::string>(decoded));
         }
     }
     sounds_.emplace(std::string(name), sound);

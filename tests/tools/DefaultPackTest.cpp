@@ -142,7 +142,8 @@ TEST_F(DefaultPackTest, EverySoundDecodesAtOneLevelAndTheMusicLastsOverAMinute) 
         auto bytes = eng::FileUtils::instance().readPath(pack / name);
         ASSERT_TRUE(bytes) << name;
         auto decoded = eng::decodeSound(*bytes);
-        ASSERT_TRUE(std::holds_alternative<eng::PcmSound>(decoded)) << name << ": " << std::get<std::string>(decoded);
+        ASSERT_TRUE(std::holds_alternative<eng::PcmSound>(decoded))
+            << name << ": " << std::get<std::string>(decoded);
         const auto& pcm = std::get<eng::PcmSound>(decoded);
         const float* samples = pcm.samples.data();
         const size_t count = pcm.samples.size();

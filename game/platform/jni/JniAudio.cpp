@@ -26,8 +26,8 @@ JNIEXPORT jint JNICALL Java_com_velk_catcare_VelkAudioOutput_nativeSampleRate(JN
 
 // Fills the first `frames` frames of `pcm` and answers how many it filled: 0 when the array
 // cannot hold them (or is null).
-JNIEXPORT jint JNICALL Java_com_velk_catcare_VelkAudioOutput_nativeRender(JNIEnv* env, jclass, jshortArray pcm,
-                                                                          jint frames) {
+JNIEXPORT jint JNICALL Java_com_velk_catcare_VelkAudioOutput_nativeRender(JNIEnv* env, jclass,
+                                                                          jshortArray pcm, jint frames) {
     if (!pcm || frames <= 0 || env->GetArrayLength(pcm) / eng::Mixer::kChannels < frames) return 0;
     // The one audio thread reuses its buffer, so a steady stream allocates nothing.
     thread_local std::vector<int16_t> buffer;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "TempFolder.h"
+#include "WavFixture.h"
 #include "audio/sdl/SdlAudioOutput.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
@@ -33,29 +34,9 @@ namespace fs = std::filesystem;
 
 // 16-bit mono PCM at 22050 Hz: a square wave `seconds` long.
 std::string wav(double seconds) {
-    const uint32_t samples = static_cast<uint32_t>(seconds * 22050), bytes = samples * 2;
-    std::string out;
-    auto u32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out += static_cast<char>(v >> (8 * i));
-    };
-    auto u16 = [&](uint16_t v) {
-        out += static_cast<char>(v);
-        out += static_cast<char>(v >> 8);
-    };
-    out += "RIFF";
-    u32(36 + bytes);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(22050);
-    u32(22050 * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(bytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(i / 20 % 2 ? 0x2000 : 0xE000);
-    return out;
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * 22050));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = i / 20 % 2 ? 0x2000 : -0x2000;
+    return monoWav(samples, 22050);
 }
 
 // Waits until the output has taken `frames` more frames of the mix (effects that ended in them
