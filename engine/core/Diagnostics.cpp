@@ -10,6 +10,7 @@ namespace {
 struct Reports {
     std::set<std::pair<ProblemKind, std::string>> seen;
     std::vector<std::string> messages;
+    LogSink sink;
 };
 
 Reports& reports() {
@@ -31,6 +32,13 @@ const char* kindWord(ProblemKind k) {
     return "problem";
 }
 
+void writeLine(bool problem, const std::string& line) {
+    if (auto& sink = reports().sink)
+        sink(problem, line);
+    else
+        std::fprintf(stderr, "velk: %s\n", line.c_str());
+}
+
 }  // namespace
 
 void reportProblem(ProblemKind kind, const std::string& message) {
@@ -38,7 +46,7 @@ void reportProblem(ProblemKind kind, const std::string& message) {
     if (!r.seen.insert({kind, message}).second) return;
     std::string line = std::string(kindWord(kind)) + ": " + message;
     r.messages.push_back(line);
-    std::fprintf(stderr, "velk: %s\n", line.c_str());
+    writeLine(true, line);
 }
 
 size_t problemCount(ProblemKind kind) {
@@ -61,7 +69,11 @@ void clearProblems() {
 }
 
 void logInfo(const std::string& message) {
-    std::fprintf(stderr, "velk: %s\n", message.c_str());
+    writeLine(false, message);
+}
+
+void setLogSink(LogSink sink) {
+    reports().sink = std::move(sink);
 }
 
 }  // namespace eng
