@@ -6,14 +6,18 @@
 //
 // A backend's copy type derives from GpuCopy; the backend gives what only it knows:
 //   Copy* makeCopy(Texture&)                    a new copy (null when it cannot, said there)
-//   void refreshCopy(Copy&, const Image&)       new pixels of the copy's size
+//   void refreshCopy(Copy&, const Image&, PixelRect)
+//                                               new pixels of the copy's size, changed only
+//                                               inside the rectangle
 //   void freeCopy(Copy&)                        its GPU objects
 //   void beforeCopyChanges(const Texture&)      e.g. draw a batch that uses it first
 #pragma once
 
+#include <cstdint>
 #include <unordered_set>
 
 #include "render/Image.h"
+#include "render/PixelRect.h"
 #include "render/Texture.h"
 
 namespace eng {
@@ -52,7 +56,12 @@ public:
             if (!pixels) return copy;
             backend_.beforeCopyChanges(t);
             if (pixels->width() == copy->width && pixels->height() == copy->height) {
-                backend_.refreshCopy(*copy, *pixels);
+                const PixelRect region = t.pendingRegion().empty()
+                                             ? PixelRect{0, 0, copy->width, copy->height}
+                                             : t.pendingRegion().clippedTo(copy->width, copy->height);
+                backend_.refreshCopy(*copy, *pixels, region);
+                uploaded_ +=
+                    4ULL * static_cast<uint64_t>(region.width) * static_cast<uint64_t>(region.height);
                 t.markUploaded();
                 return copy;
             }
@@ -60,6 +69,8 @@ public:
         }
         copy = backend_.makeCopy(t);
         if (!copy) return nullptr;
+        if (!t.isRenderTarget())
+            uploaded_ += 4ULL * static_cast<uint64_t>(copy->width) * static_cast<uint64_t>(copy->height);
         copy->owner = this;
         copy->texture = &t;
         copies_.insert(copy);
@@ -68,6 +79,10 @@ public:
         t.markUploaded();
         return copy;
     }
+
+    // Bytes of pixels sent to the GPU so far: whole pictures for new copies, the changed
+    // rectangles for refreshed ones.
+    uint64_t uploadedBytes() const { return uploaded_; }
 
     // Frees every copy; each texture makes its copy again when next drawn.
     void forgetAll() {
@@ -96,6 +111,7 @@ private:
 
     Backend& backend_;
     std::unordered_set<Copy*> copies_;
+    uint64_t uploaded_ = 0;
 };
 
 }  // namespace eng

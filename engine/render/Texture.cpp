@@ -17,6 +17,13 @@ std::shared_ptr<Texture> Texture::fromImage(Image&& image, std::string name) {
     return t;
 }
 
+std::shared_ptr<Texture> Texture::fromShared(std::shared_ptr<const Image> image, std::string name) {
+    std::shared_ptr<Texture> t(new Texture());
+    t->name_ = std::move(name);
+    t->setPixels(image ? std::move(image) : std::make_shared<const Image>());
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::fromFile(std::string name, int width, int height, Decoder decode) {
     std::shared_ptr<Texture> t(new Texture());
     t->name_ = std::move(name);
@@ -69,6 +76,17 @@ void Texture::update(Image&& image) {
     ++generation_;
 }
 
+void Texture::pixelsChanged(PixelRect changed) {
+    changed = changed.clippedTo(width_, height_);
+    if (changed.empty() || !pixels_) return;
+    opaque_ = false;
+    blank_ = false;
+    // Changes since the copy was last current add up; a copy that is not current yet for some
+    // other reason is uploaded whole anyway.
+    pendingRegion_ = nativeGeneration == generation_ ? changed : pendingRegion_.united(changed);
+    ++generation_;
+}
+
 const Image* Texture::pixels() const {
     keepPixels_ = true;
     return uploadPixels();
@@ -105,6 +123,7 @@ const Image* Texture::uploadPixels() const {
 void Texture::setPixels(std::shared_ptr<const Image> pixels) {
     setSize(pixels->width(), pixels->height());
     holdPixels(std::move(pixels));
+    pendingRegion_ = {0, 0, width_, height_};
 }
 
 void Texture::setSize(int width, int height) {
@@ -123,6 +142,7 @@ void Texture::holdPixels(std::shared_ptr<const Image> pixels) const {
 
 void Texture::markUploaded() {
     nativeGeneration = generation_;
+    pendingRegion_ = {};
     if (decode_ && !keepPixels_) pixels_.reset();
 }
 
@@ -130,6 +150,7 @@ void Texture::forgetNative() {
     nativeHandle = nullptr;
     releaseNative = nullptr;
     nativeGeneration = 0;
+    pendingRegion_ = {0, 0, width_, height_};
 }
 
 }  // namespace eng

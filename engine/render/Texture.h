@@ -8,7 +8,9 @@
 // caller asking for them); once the GPU has its copy the pixels are dropped again, unless a
 // caller asked for them, and decoded from the file anew if the GPU copy is lost.
 // update() replaces the pixels (for good: the picture is then one made in code) and the next
-// draw uses the new ones.
+// draw uses the new ones. A picture made in code may instead share its pixels with the code that
+// paints them (fromShared): the painter changes them in place and says which rectangle changed,
+// and the GPU copy is refreshed over that rectangle only.
 //
 // A picture's size as laid out (its content size, in points) is normally its size in pixels.
 // The asset pack may store a picture differently from how it is laid out: with its transparent
@@ -25,6 +27,7 @@
 
 #include "core/Math.h"
 #include "render/Image.h"
+#include "render/PixelRect.h"
 
 namespace eng {
 
@@ -34,6 +37,9 @@ public:
 
     static std::shared_ptr<Texture> fromImage(const Image& image, std::string name = {});
     static std::shared_ptr<Texture> fromImage(Image&& image, std::string name = {});
+    // A picture whose pixels the caller goes on changing in place, telling each change with
+    // pixelsChanged(). The pixels are kept, never dropped after upload.
+    static std::shared_ptr<Texture> fromShared(std::shared_ptr<const Image> image, std::string name = {});
     // A picture of a known size whose pixels `decode` gives when they are needed (nullopt,
     // having said why, when it cannot: the picture then draws as nothing).
     static std::shared_ptr<Texture> fromFile(std::string name, int width, int height, Decoder decode);
@@ -70,6 +76,10 @@ public:
 
     void update(const Image& image);
     void update(Image&& image);
+    // The shared pixels changed inside `changed` (pixels, top row first; clipped to the picture):
+    // the next draw refreshes that part of the GPU copy. Nothing is known any more of the
+    // picture's opacity, so it is drawn blended.
+    void pixelsChanged(PixelRect changed);
     // The picture's stored pixels, decoded now if need be and kept from then on; null for a render
     // target nothing was uploaded into, or a picture file that cannot be decoded.
     const Image* pixels() const;
@@ -89,6 +99,9 @@ public:
     const Image* uploadPixels() const;
     // Pixels waiting to be uploaded (null once the GPU copy is current).
     const Image* pendingPixels() const { return nativeGeneration == generation_ ? nullptr : uploadPixels(); }
+    // The part of pendingPixels() that differs from the GPU copy (pixels, top row first): the
+    // whole picture unless only pixelsChanged() changed it since the last upload.
+    PixelRect pendingRegion() const { return pendingRegion_; }
     // The renderer keeps its GPU copy here (the backend's record of it). releaseNative frees
     // it when the texture dies.
     void* nativeHandle = nullptr;
@@ -120,6 +133,7 @@ private:
     mutable bool keepPixels_ = true;
     mutable bool undecodable_ = false;
     uint64_t generation_ = 1;
+    PixelRect pendingRegion_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,10 +1,11 @@
 // What a backend that draws into a window adds to the drawing interface: the window's logical
 // size, showing or keeping each finished frame, catching the pixels of the next one, a count of
-// draw calls, forgetting every GPU copy after a lost context, and the stack of render targets
-// with their clip rectangles, which every backend keeps the same way. Our GLES2 backend
-// (render/gles) and the SDL_Renderer fallback (render/sdl) both are one; the Display owns it.
+// draw calls and of uploaded bytes, forgetting every GPU copy after a lost context, and the stack of render
+// targets with their clip rectangles, which every backend keeps the same way. Our GLES2 backend (render/gles)
+// and the SDL_Renderer fallback (render/sdl) both are one; the Display owns it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@ public:
     bool isPacingFrames() const { return pacer_.isPacing(); }
     // Drops every GPU copy (after the GPU context was lost); textures upload again when drawn.
     virtual void forgetTextures() = 0;
+    // Bytes of picture pixels sent to the GPU since the renderer was made.
+    virtual uint64_t bytesUploaded() const = 0;
 
     void pushClip(const Rect& windowRect) override;
     void popClip() override;

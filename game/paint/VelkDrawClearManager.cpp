@@ -12,7 +12,7 @@ void VelkDrawClearManager::onDrawClearImage(int x, int y) {
     if (!pixelBytes(x, y, canvas, source)) return;
     for (int i = 0; i < 4; ++i)
         canvas[i] = static_cast<uint8_t>(static_cast<unsigned>(canvas[i] * 0.6f + source[i] * 0.4f));
-    markChanged();
+    markChanged(x, y);
 }
 
 }  // namespace velk

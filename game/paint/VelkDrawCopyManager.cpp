@@ -13,7 +13,7 @@ void VelkDrawCopyManager::onDrawCopyImage(int x, int y) {
     const uint8_t* source = nullptr;
     if (!pixelBytes(x, y, canvas, source)) return;
     std::memcpy(canvas, source, 4);
-    markChanged();
+    markChanged(x, y);
 }
 
 }  // namespace velk

@@ -32,7 +32,7 @@ void VelkDrawCoverManager::onDrawCoverImage(const DrawRect& item, int x, int y) 
     a = std::clamp(a, 0.0f, 1.0f);
     for (int i = 0; i < 4; ++i)
         canvas[i] = static_cast<uint8_t>(static_cast<unsigned>(canvas[i] * (1 - a) + source[i] * a));
-    markChanged();
+    markChanged(x, y);
 }
 
 }  // namespace velk

@@ -18,6 +18,7 @@
 
 #include "core/Node.h"
 #include "paint/DrawTypes.h"
+#include "render/PixelRect.h"
 
 namespace eng {
 class Sprite;
@@ -55,6 +56,13 @@ public:
     std::shared_ptr<eng::Sprite> getSprite() const { return sprite_.lock(); }
     // Some canvas pixel changed in the latest paint pass.
     bool getChanged() const { return changed_; }
+    // The canvas pixels the latest paint pass changed lie inside this (rows top first); empty
+    // when none did.
+    eng::PixelRect getChangedRegion() const {
+        if (!changed_) return {};
+        return {changedLeft_, changedTop_, changedRight_ - changedLeft_ + 1,
+                changedBottom_ - changedTop_ + 1};
+    }
 
 protected:
     // The walk of every paint pass: each pixel of each batch item that lies in the canvas (and,
@@ -86,7 +94,16 @@ protected:
     // ((height - y) * width + x) * 4 of both. False when that offset is not inside both pictures,
     // which drops row 0 (row `height` is the top row).
     bool pixelBytes(int x, int y, uint8_t*& canvas, const uint8_t*& source) const;
-    void markChanged() { changed_ = true; }
+    // Pixel (x, y), y up as pixelBytes takes it, was painted.
+    void markChanged(int x, int y) {
+        const int row = initImage_->height() - y;
+        if (!changed_) changedLeft_ = changedRight_ = x, changedTop_ = changedBottom_ = row;
+        changed_ = true;
+        changedLeft_ = std::min(changedLeft_, x);
+        changedRight_ = std::max(changedRight_, x);
+        changedTop_ = std::min(changedTop_, row);
+        changedBottom_ = std::max(changedBottom_, row);
+    }
     void clearChanged() { changed_ = false; }
     // Lets go of every source picture; the end of a stroke.
     void releaseSourceCache() { sources_.clear(); }
@@ -99,6 +116,7 @@ private:
     std::vector<DrawImageIcon> canvases_;
     std::vector<DrawImageIcon> sources_;
     bool changed_ = false;
+    int changedLeft_ = 0, changedRight_ = 0, changedTop_ = 0, changedBottom_ = 0;
     eng::ImagePtr initImage_;
     eng::ImagePtr drawImage_;
     bool isAuto_ = false;

@@ -112,7 +112,16 @@ void VelkDrawManager::addSpriteTexture() {
     auto sprite = getSprite();
     auto canvas = getInitImage();
     if (!getChanged() || !sprite || !canvas) return;
-    sprite->setTexture(eng::Texture::fromImage(*canvas, canvasFile_));
+    // The sprite keeps showing the canvas it was given, painted in place: only the changed
+    // rectangle goes to the GPU again.
+    auto shown = sprite->getTexture();
+    if (shown && shown == shownCanvas_.lock() && shown->pixels() == canvas.get()) {
+        shown->pixelsChanged(getChangedRegion());
+        return;
+    }
+    auto texture = eng::Texture::fromShared(canvas, canvasFile_);
+    shownCanvas_ = texture;
+    sprite->setTexture(std::move(texture));
 }
 
 void VelkDrawManager::onEnter() {

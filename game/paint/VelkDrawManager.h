@@ -2,7 +2,8 @@
 // source picture, feed it the finger's samples, end it. Touch samples only queue work (a brush
 // circle at each sample and, with isAuto, a band per pixel of travel to fill the gap from the
 // previous sample); a tick every 0.05 s paints all queued work with the stroke's operation and,
-// when a pixel changed, gives the sprite one new texture of the canvas. The end of a stroke is
+// when a pixel changed, shows the canvas on the sprite: the first time as a texture sharing the
+// canvas's pixels, then by telling that texture which rectangle changed. The end of a stroke is
 // taken at the first tick with nothing queued, so everything sampled before it is painted.
 //
 // One instance per run, a child of the running scene. The bound sprite is only watched: when it
@@ -13,6 +14,10 @@
 #include <string>
 
 #include "paint/VelkDrawCopyManager.h"
+
+namespace eng {
+class Texture;
+}
 
 namespace velk {
 
@@ -54,7 +59,8 @@ private:
 
     eng::Vec2 lastSample_;
     bool strokeEnded_ = false;
-    std::string canvasFile_;  // names the texture the sprite shows
+    std::string canvasFile_;                   // names the texture the sprite shows
+    std::weak_ptr<eng::Texture> shownCanvas_;  // the texture last made to show a canvas
 };
 
 }  // namespace velk

@@ -203,9 +203,19 @@ void GlesRenderer::beforeCopyChanges(const Texture& t) {
     if (batchTexture_ == &t) flush();
 }
 
-void GlesRenderer::refreshCopy(NativeTexture& n, const Image& pixels) {
+void GlesRenderer::refreshCopy(NativeTexture& n, const Image& pixels, PixelRect region) {
     gl_.BindTexture(GL_TEXTURE_2D, n.id);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, n.width, n.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const uint8_t* rows = pixels.data() + (static_cast<size_t>(region.y) * n.width + region.x) * 4;
+    if (region.width != n.width) {
+        // GLES2 uploads only whole rows of the source, so a narrower rectangle is gathered first.
+        uploadScratch_.resize(static_cast<size_t>(region.width) * region.height * 4);
+        for (int y = 0; y < region.height; ++y)
+            std::memcpy(uploadScratch_.data() + static_cast<size_t>(y) * region.width * 4,
+                        rows + static_cast<size_t>(y) * n.width * 4, static_cast<size_t>(region.width) * 4);
+        rows = uploadScratch_.data();
+    }
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA,
+                      GL_UNSIGNED_BYTE, rows);
 }
 
 GlesRenderer::NativeTexture* GlesRenderer::makeCopy(Texture& t) {

@@ -40,6 +40,7 @@ public:
     std::optional<Image> readPixels() override;
     bool hasVsync() const override { return vsync_; }
     void forgetTextures() override;
+    uint64_t bytesUploaded() const override { return copies_.uploadedBytes(); }
     // Waits until the GPU has drawn everything sent so far (for measuring frames).
     void finish();
 
@@ -50,7 +51,7 @@ private:
     bool setUp(std::string& why);
     friend class GpuCopies<GlesRenderer, NativeTexture>;
     NativeTexture* makeCopy(Texture& texture);
-    void refreshCopy(NativeTexture& copy, const Image& pixels);
+    void refreshCopy(NativeTexture& copy, const Image& pixels, PixelRect region);
     void freeCopy(NativeTexture& copy);
     void beforeCopyChanges(const Texture& texture);
     // Starts a new batch when texture or blend differ, or `vertexCount` more would not fit.
@@ -80,6 +81,8 @@ private:
     BlendMode batchBlend_ = BlendMode::Alpha;
     std::optional<BlendMode> appliedBlend_;
     int drawCalls_ = 0;
+    // A changed rectangle narrower than its picture, gathered into whole rows for the upload.
+    std::vector<uint8_t> uploadScratch_;
 };
 
 }  // namespace eng

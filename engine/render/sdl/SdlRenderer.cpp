@@ -81,8 +81,10 @@ void SdlRenderer::beforeCopyChanges(const Texture& t) {
     if (batchTexture_ == &t) flush();
 }
 
-void SdlRenderer::refreshCopy(NativeTexture& n, const Image& pixels) {
-    SDL_UpdateTexture(n.sdl, nullptr, pixels.data(), pixels.width() * 4);
+void SdlRenderer::refreshCopy(NativeTexture& n, const Image& pixels, PixelRect region) {
+    const SDL_Rect rect{region.x, region.y, region.width, region.height};
+    const uint8_t* first = pixels.data() + (static_cast<size_t>(region.y) * pixels.width() + region.x) * 4;
+    SDL_UpdateTexture(n.sdl, &rect, first, pixels.width() * 4);
 }
 
 SdlRenderer::NativeTexture* SdlRenderer::makeCopy(Texture& t) {

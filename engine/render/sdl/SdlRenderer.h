@@ -38,6 +38,7 @@ public:
 
     bool hasVsync() const override { return vsync_; }
     void forgetTextures() override;
+    uint64_t bytesUploaded() const override { return copies_.uploadedBytes(); }
     SDL_Renderer* sdl() const { return renderer_; }
 
 private:
@@ -46,7 +47,7 @@ private:
     explicit SdlRenderer(SDL_Renderer* renderer);
     friend class GpuCopies<SdlRenderer, NativeTexture>;
     NativeTexture* makeCopy(Texture& texture);
-    void refreshCopy(NativeTexture& copy, const Image& pixels);
+    void refreshCopy(NativeTexture& copy, const Image& pixels, PixelRect region);
     void freeCopy(NativeTexture& copy);
     void beforeCopyChanges(const Texture& texture);
     void flush() override;

@@ -128,6 +128,48 @@ TEST_P(SpriteDrawTest, UpdatedTextureIsSeenOnTheNextFrame) {
     EXPECT_TRUE(colorNear(pixelAt(img, 14, 14), kBlack, 0));
 }
 
+TEST_P(SpriteDrawTest, APictureChangedInPlaceSendsOnlyTheChangedRectangle) {
+    // A 32 x 16 picture shared with its painter, drawn with its bottom-left corner at (8, 8).
+    auto canvas = std::make_shared<eng::Image>(solidImage(32, 16, kRed));
+    auto texture = eng::Texture::fromShared(canvas);
+    auto s = eng::Sprite::createWithTexture(texture);
+    s->setAnchorPoint({0, 0});
+    s->setPosition(8, 8);
+    scene->addChild(s);
+    drawFrame();
+    auto& renderer = display->renderer();
+    const uint64_t before = renderer.bytesUploaded();
+
+    // Columns 4..10 of rows 2..4 (rows top first) turn green: window x 12..18, y 19..21.
+    for (int y = 2; y < 5; ++y)
+        for (int x = 4; x < 11; ++x) canvas->setPixel(x, y, kGreen);
+    texture->pixelsChanged({4, 2, 7, 3});
+    auto img = drawFrame();
+    EXPECT_EQ(renderer.bytesUploaded() - before, 7u * 3u * 4u) << "7 x 3 pixels of 4 bytes";
+    EXPECT_TRUE(colorNear(pixelAt(img, 12, 21), kGreen, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 18, 19), kGreen, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 11, 20), kRed, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 19, 20), kRed, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 15, 22), kRed, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 15, 18), kRed, 0));
+
+    // Two changes before a draw go up together; a rectangle reaching outside is cut to the picture.
+    const auto paintBlue = [&](int left, int top) {
+        for (int y = top; y < top + 3; ++y)
+            for (int x = left; x < left + 3; ++x) canvas->setPixel(x, y, kBlue);
+    };
+    paintBlue(1, 1);
+    texture->pixelsChanged({1, 1, 3, 3});
+    paintBlue(29, 13);
+    texture->pixelsChanged({29, 13, 5, 5});
+    const uint64_t second = renderer.bytesUploaded();
+    img = drawFrame();
+    EXPECT_EQ(renderer.bytesUploaded() - second, 31u * 15u * 4u) << "columns 1..31, rows 1..15";
+    EXPECT_TRUE(colorNear(pixelAt(img, 10, 21), kBlue, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 38, 9), kBlue, 0));
+    EXPECT_TRUE(colorNear(pixelAt(img, 15, 20), kGreen, 0));
+}
+
 INSTANTIATE_RENDER_BACKENDS(SpriteDrawTest);
 
 // Textures outlive renderers: a closed window takes its GPU copies with it, and the next

@@ -1,7 +1,7 @@
-// The paint tick: queued work is painted every 0.05 s, and the sprite gets one new texture per
-// tick in which a pixel changed; the end of a stroke is taken only after the work queued before
-// it; canvases keep their paint from stroke to stroke until cleared; a stroke whose source is
-// missing or smaller than the canvas paints nothing and is reported once.
+// The paint tick: queued work is painted every 0.05 s, and the sprite shows the canvas from the
+// first tick in which a pixel changed, each later change sent as its rectangle; the end of a stroke is taken
+// only after the work queued before it; canvases keep their paint from stroke to stroke until cleared; a
+// stroke whose source is missing or smaller than the canvas paints nothing and is reported once.
 #include <algorithm>
 
 #include "PaintSession.h"
@@ -19,7 +19,7 @@ size_t reportsAbout(std::string_view part) {
                                              [&](const std::string& m) { return m.find(part) != m.npos; }));
 }
 
-TEST_F(PaintTickTest, OneTextureIsRebuiltPerTickInWhichAPixelChanged) {
+TEST_F(PaintTickTest, TheCanvasIsShownAtItsFirstChangeAndThenChangedInPlace) {
     bind();
     auto shown = sprite->getTexture();
     painter->onDrawBegan(at(20, 20));
@@ -38,9 +38,16 @@ TEST_F(PaintTickTest, OneTextureIsRebuiltPerTickInWhichAPixelChanged) {
 
     tick();
     EXPECT_EQ(sprite->getTexture(), first) << "nothing queued, nothing rebuilt";
+    const auto generation = first->generation();
     painter->onDrawMoved(at(150, 40));
     tick();
-    EXPECT_NE(sprite->getTexture(), first);
+    EXPECT_EQ(sprite->getTexture(), first) << "the canvas is painted in place";
+    EXPECT_GT(first->generation(), generation);
+    EXPECT_EQ(first->pixels()->pixel(150, kHeight - 40), sourceAt(150, 40));
+    // A brush of radius 25 at (150, 40) and the bands filling back to the last sample (117, 40),
+    // each 25 up and down and 5 to either side: x 112..174, y 15..65, rows 85..135 top first. That rectangle
+    // is what the texture is told changed.
+    EXPECT_EQ(painter->getChangedRegion(), (eng::PixelRect{112, 85, 63, 51}));
 }
 
 TEST_F(PaintTickTest, TheEndOfAStrokeComesAfterItsQueuedWork) {
