@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstring>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <png.h>
 
 #include "core/Diagnostics.h"
@@ -19,11 +17,6 @@ std::string utf8(const std::filesystem::path& path) {
     auto s = path.u8string();
     return {s.begin(), s.end()};
 }
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // No picture of the game comes near these (nor Image::kMaxFileBytes); a file claiming more is
 // broken or hostile, and is refused before its pixels are allocated or its bytes read.
@@ -121,10 +114,15 @@ bool Image::savePng(const std::filesystem::path& path) const {
         reportProblem(ProblemKind::Other, "cannot save an empty picture to " + utf8(path));
         return false;
     }
-    SurfacePtr surface{SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels_.data()), width_,
-                                                          height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32)};
-    if (!surface || IMG_SavePNG(surface.get(), utf8(path).c_str()) != 0) {
-        reportProblem(ProblemKind::Other, "cannot write picture " + utf8(path) + " (" + SDL_GetError() + ")");
+    // libpng's writer removes a file it could not finish, so no half-written picture is left.
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(width_);
+    image.height = static_cast<png_uint_32>(height_);
+    image.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&image, utf8(path).c_str(), 0, pixels_.data(), 0, nullptr)) {
+        reportProblem(ProblemKind::Other, "cannot write picture " + utf8(path) + " (" + image.message + ")");
+        png_image_free(&image);
         return false;
     }
     return true;
