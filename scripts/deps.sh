@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libmpg123-dev
+  libsdl2-dev libmpg123-dev
   libcairo2-dev libfreetype-dev nlohmann-json3-dev libpugixml-dev
   libpng-dev clang-16 libclang-rt-16-dev clang-format
   fonts-noto-color-emoji fonts-comic-neue lame

@@ -15,6 +15,7 @@
 #include "director/Director.h"
 #include "layout/LayoutLoader.h"
 #include "layout/NodeLookup.h"
+#include "nodes/BitmapFont.h"
 #include "nodes/Label.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
@@ -235,10 +236,10 @@ TEST_F(DefaultPackTest, TheDefaultFontDrawsTextAndEveryFontIsCredited) {
 
     // Each font is credited with its own copyright line, and the licence's text is in the pack.
     const std::string credits = tooltest::readAll(pack / "CREDITS.txt");
-    for (const auto& font : filesEndingWith(".otf")) {
-        EXPECT_NE(credits.find(font), std::string::npos) << font;
-        EXPECT_NE(credits.find(assetgen::readFontNotice(pack / font).copyright), std::string::npos) << font;
-    }
+    EXPECT_NE(credits.find(eng::Label::kDefaultFont), std::string::npos) << credits;
+    EXPECT_NE(credits.find(assetgen::readFontNotice(assetgen::Fonts::kLetteringFile).copyright),
+              std::string::npos)
+        << credits;
     EXPECT_NE(credits.find("The Comic Neue Project Authors"), std::string::npos) << credits;
     EXPECT_NE(credits.find(assetgen::readFontNotice(assetgen::Fonts::kEmojiFile).copyright),
               std::string::npos)
@@ -248,6 +249,42 @@ TEST_F(DefaultPackTest, TheDefaultFontDrawsTextAndEveryFontIsCredited) {
     const std::string licence = tooltest::readAll(pack / "licences/OFL-1.1.txt");
     EXPECT_NE(licence.find("SIL OPEN FONT LICENSE Version 1.1"), std::string::npos);
     EXPECT_NE(licence.find("THE FONT SOFTWARE IS PROVIDED \"AS IS\""), std::string::npos);
+}
+
+// Every character the game's labels show (coins, scores, the clock, the store's "have / need"),
+// and the letters of the runner's demo, has ink at every size the font is drawn at, inside its
+// own box of the picture and nowhere near another glyph's.
+TEST_F(DefaultPackTest, TheDefaultFontInksEveryCharacterTheLabelsShowAtEverySize) {
+    auto font = eng::BitmapFont::find(eng::Label::kDefaultFont);
+    ASSERT_TRUE(font);
+    std::vector<float> sizes;
+    for (const auto& strike : font->strikes()) sizes.push_back(strike.size);
+    EXPECT_EQ(sizes, (std::vector<float>{24, 48, 96}));
+    const std::string shown = "0123456789/: Tapanywhere!taps";
+    for (const auto& strike : font->strikes()) {
+        auto picture = eng::Image::loadAsset(strike.picture);
+        ASSERT_TRUE(picture) << strike.picture;
+        for (char c : shown) {
+            const auto* g = strike.glyph(static_cast<unsigned char>(c));
+            ASSERT_TRUE(g) << "'" << c << "' at " << strike.size;
+            EXPECT_GT(g->advance, strike.size * 0.2f) << "'" << c << "' at " << strike.size;
+            if (c == ' ') continue;
+            int inked = 0;
+            for (int y = static_cast<int>(g->y); y < g->y + g->height; ++y)
+                for (int x = static_cast<int>(g->x); x < g->x + g->width; ++x)
+                    inked += picture->pixel(x, y).a > 128;
+            EXPECT_GT(inked, g->width * g->height / 20) << "'" << c << "' at " << strike.size;
+            // The box's border row and column are the glyph's own soft edge, never cut ink.
+            for (int x = static_cast<int>(g->x); x < g->x + g->width; ++x) {
+                EXPECT_LT(picture->pixel(x, static_cast<int>(g->y) - 1).a, 8) << "'" << c << "'";
+                EXPECT_LT(picture->pixel(x, static_cast<int>(g->y + g->height)).a, 8) << "'" << c << "'";
+            }
+            // Glyphs stand on the line: their boxes lie between its top and bottom, give or take.
+            EXPECT_GE(g->top, -2) << "'" << c << "'";
+            EXPECT_LE(g->top + g->height, strike.ascent + strike.descent + 2) << "'" << c << "'";
+        }
+    }
+    EXPECT_EQ(eng::problemCount(), 0u) << tooltest::problems();
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ protected:
         auto& files = eng::FileUtils::instance();
         files.reset();
         files.setAssetRoot(fixtureDir());
-        files.addSearchPath("/usr/share/fonts/opentype/comic-neue");
+        files.addSearchPath((fixtureDir().parent_path() / "fonts").string());
         eng::TextureCache::instance().clear();
         eng::clearProblems();
     }

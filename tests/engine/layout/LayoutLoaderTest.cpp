@@ -68,11 +68,11 @@ TEST_F(LayoutLoaderTest, NodesGetTheirTypesAndEveryProperty) {
     EXPECT_EQ(child<Sprite>(panel, "holder")->getContentSize(), Size(50, 60));
 
     auto title = child<Label>(panel, "title");
-    EXPECT_EQ(title->getString(), "Hello");
-    EXPECT_EQ(title->getFont(), "ComicNeue-Bold.otf");
+    EXPECT_EQ(title->getString(), "AiB");
+    EXPECT_EQ(title->getFont(), "blocks.json");
     EXPECT_EQ(title->getFontSize(), 24);
     EXPECT_EQ(title->getTextColor(), Color4B(10, 20, 30, 200));
-    EXPECT_GT(title->getContentSize().width, 0);
+    EXPECT_NEAR(title->getContentSize().width, 43.2f, 1e-4) << "the fixture font's advances 8, 4, 6 at 24/10";
 
     auto progress = child<ProgressBar>(panel, "progress");
     EXPECT_EQ(progress->getPictureName(), "bar.png");

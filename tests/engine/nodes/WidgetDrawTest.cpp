@@ -61,7 +61,12 @@ TEST_P(WidgetDraw, ProgressBarShowsTheRevealedPartOfItsPictureUncut) {
 }
 
 TEST_P(WidgetDraw, LabelInksOnlyInsideItsBox) {
-    auto label = Label::create("HH", "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf", 24);
+    // The fixture font's solid blocks, drawn from its 20-pixel strike enlarged.
+    auto label = Label::create(
+        "AB",
+        (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "fonts" / "blocks.json")
+            .string(),
+        24);
     label->setTextColor(kRed);
     label->setPosition(32, 32);
     scene->addChild(label);

@@ -72,13 +72,15 @@ std::string indented(const std::string& text) {
 struct Credited {
     const char* file;
     const char* package;
-    const char* inPack;  // where the pack carries it, or null when only its glyphs are used
+    const char* inPack;  // the pack file made from it, or null when its glyphs are only painted into pictures
     const char* use;
 };
 
 const Credited kFonts[] = {
-    {Fonts::kLetteringFile, Fonts::kLetteringPackage, "fonts/default.otf",
-     "the labels of the game and the lettering painted into its pictures"},
+    {Fonts::kLetteringFile, Fonts::kLetteringPackage, "fonts/default.json",
+     "the labels of the game, whose glyphs are drawn from it into the pictures of the bitmap font "
+     "fonts/default.json, and the lettering painted into its pictures; the font file itself is not "
+     "included"},
     {Fonts::kEmojiFile, Fonts::kEmojiPackage, nullptr,
      "glyphs drawn into pictures of the pack (tools, food, clothes, toys, padlocks, button icons, "
      "the hint hand); the font file itself is not included"},

@@ -1,7 +1,7 @@
 // The two fonts the pack is painted with, opened once from Debian's font packages: the colour
 // emoji font (bitmap glyphs for tools, food, clothes, toys, stars, locks) and the rounded
-// lettering font (titles, button words), which is also copied into the pack as the engine's
-// default label font. A missing font file is a PackError naming the file and its package.
+// lettering font (titles, button words), whose glyphs are also the engine's default label font
+// (parts/fonts.cpp). A missing font file is a PackError naming the file and its package.
 #pragma once
 
 #include <ft2build.h>

@@ -1,6 +1,6 @@
 // The pictures every screen shares: the grey overlay, the invisible hit-area pictures, the
 // screen star, the padlock, the page dots, the motion-streak stroke, the hint hand's two
-// frames and the farewell balloons; plus the pack's default font and its credits.
+// frames and the farewell balloons.
 #include <algorithm>
 #include <string>
 
@@ -9,7 +9,6 @@
 #include "paint/Canvas.h"
 #include "paint/Cartoon.h"
 #include "paint/Emoji.h"
-#include "paint/Fonts.h"
 #include "paint/Gradient.h"
 #include "paint/Shapes.h"
 
@@ -124,8 +123,6 @@ Canvas transparent() {
 }
 
 void build(Pack& pack) {
-    pack.copyFile("fonts/default.otf", Fonts::kLetteringFile);
-
     pack.addPicture("common/hui.png", greyOverlay());
     pack.addPicture("common/touming.png", transparent());
     pack.addPicture("common/touoming.png", transparent());
