@@ -72,6 +72,8 @@ void Director::stepRealClock() {
 void Director::enterBackground() {
     if (background_) return;
     background_ = true;
+    for (auto touches = activeTouches_; const auto& t : touches)
+        deliver({InputEvent::Touch, TouchPhase::Cancelled, t.id, t.location, {}});
     if (onBackground_) onBackground_();
 }
 

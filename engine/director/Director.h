@@ -50,7 +50,8 @@ public:
     uint64_t getFrameIndex() const { return frame_; }
     double getTotalTime() const { return totalTime_; }
 
-    // The application going to the background stops frames until it comes back.
+    // The application going to the background stops frames until it comes back. Every finger
+    // still down is cancelled there and then: the ends of those touches will not come.
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return background_; }

@@ -137,6 +137,26 @@ TEST_F(TouchDispatch, TouchCarriesStartAndPreviousLocations) {
     EXPECT_EQ(seen[2].getPreviousLocation(), Vec2(5, 6));
 }
 
+TEST_F(TouchDispatch, GoingToTheBackgroundCancelsEveryFingerStillDown) {
+    auto a = addNode("a");
+    auto l = listener("a", true, true);
+    l->onCancelled = [this](const Touch& t) { log.push_back("a cancelled " + std::to_string(t.id)); };
+    events().addSceneGraphListener(l, a.get());
+    auto& d = Director::instance();
+    d.touchBegan(1, {10, 10});
+    d.touchBegan(2, {20, 10});
+    frames(1);
+    log.clear();
+    d.enterBackground();
+    EXPECT_EQ(log, (std::vector<std::string>{"a cancelled 1", "a cancelled 2"}));
+    EXPECT_FALSE(d.isTouchDown(1));
+    EXPECT_FALSE(d.isTouchDown(2));
+    d.enterForeground();
+    d.touchEnded(1, {10, 10});  // an end that comes after all is for no one
+    frames(1);
+    EXPECT_EQ(log.size(), 2u);
+}
+
 TEST_F(TouchDispatch, BackKeyReachesKeyListenersOnStage) {
     auto a = addNode("a");
     std::vector<KeyCode> released;
