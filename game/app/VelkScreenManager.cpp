@@ -92,9 +92,14 @@ void VelkScreenManager::changeScene(CURRENTSCENE scene) {
     auto loading = LoadingView::create();
     effects->addChild(loading);
     namespace act = eng::act;
-    auto removeOldScene = [] {
+    // The loops of the scene left stop at once, and again once it is gone, for any its last
+    // moments started.
+    auto* sound = VelkSoundManager::getInstance();
+    sound->onStopLoopEffects();
+    auto removeOldScene = [sound] {
         VelkMainLayer::getInstance()->removeAllChildren();
         VelkBgLayer::getInstance()->removeAllChildren();
+        sound->onStopLoopEffects();
     };
     auto purge = [] { eng::Director::instance().purgeCachedData(); };
     auto buildNewScene = [] { VelkScreenManager::getInstance()->loadingCallBack(); };

@@ -36,7 +36,10 @@ eng::NodePtr pictureOf(const ShuiGuoView& piece) {
 
 }  // namespace
 
-JieShuiGuoView::JieShuiGuoView() : VelkMiniGameView(kFiles) {}
+// One finger drags the basket; a second one would snatch it.
+JieShuiGuoView::JieShuiGuoView() : VelkMiniGameView(kFiles) {
+    setFollowsOneFinger(true);
+}
 
 void JieShuiGuoView::onRun() {
     buildBoard();

@@ -94,6 +94,13 @@ void VelkDrawManager::onDrawEnd() {
     strokeEnded_ = true;
 }
 
+void VelkDrawManager::onDrawStop() {
+    pending_.clear();
+    strokeEnded_ = false;
+    releaseSourceCache();
+    sprite_.reset();
+}
+
 void VelkDrawManager::decodePointVector(eng::Vec2 p) {
     const float r = static_cast<float>(getRadius());
     pending_.push_back({cut(p.x - r), cut(p.x + r), cut(p.y - r), cut(p.y + r), cut(p.x), cut(p.y), true});
@@ -139,9 +146,7 @@ void VelkDrawManager::onPaintTick() {
         paintPending();
         addSpriteTexture();
     } else if (strokeEnded_) {
-        strokeEnded_ = false;
-        releaseSourceCache();
-        sprite_.reset();
+        onDrawStop();
     }
 }
 

@@ -39,6 +39,8 @@ public:
     void onDrawMoved(eng::Vec2 point);
     // The stroke is over once the work queued so far is painted.
     void onDrawEnd();
+    // The stroke is over now: work still queued is dropped, its source let go, the sprite unbound.
+    void onDrawStop();
 
     // Queues a brush circle at a point of the sprite's node space.
     void decodePointVector(eng::Vec2 point);

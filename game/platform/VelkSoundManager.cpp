@@ -35,6 +35,12 @@ void VelkSoundManager::onStopLoopEffect(const std::string& file) {
     loops_.erase(it);
 }
 
+void VelkSoundManager::onStopLoopEffects() {
+    auto& audio = eng::Audio::instance();
+    for (const auto& loop : loops_) audio.stopEffect(static_cast<int>(loop.effectId));
+    loops_.clear();
+}
+
 void VelkSoundManager::onPlayBgSound(const std::string& file) {
     auto& audio = eng::Audio::instance();
     audio.playMusic(file, true);

@@ -24,6 +24,8 @@ public:
     void onPlayLoopEffect(const std::string& file);
     // Stops the oldest loop started with this name; others of the same name keep playing.
     void onStopLoopEffect(const std::string& file);
+    // Stops every loop; one-shot effects and the music play on.
+    void onStopLoopEffects();
     void onPlayBgSound(const std::string& file);
     // Sound off: every effect stops, loops are forgotten, the music pauses.
     void onStopSound();

@@ -122,4 +122,10 @@ void MoveToolView::onTouchEnded(const eng::Touch& touch) {
     onInitPage(true);
 }
 
+void MoveToolView::onTouchCancelled(const eng::Touch& touch) {
+    const bool pressed = getClickNode() != nullptr;
+    ToolView::onTouchCancelled(touch);
+    if (pressed) onInitPage(true);
+}
+
 }  // namespace velk

@@ -39,6 +39,8 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    // A cancelled swipe turns no page: the strip goes back to the page it left.
+    void onTouchCancelled(const eng::Touch& touch) override;
 
     eng::NodePtr getPageDots() const { return pageDots_; }
 

@@ -49,7 +49,10 @@ public:
     // Runs on every move at the tool's working point; false ends the move here, so the copy does
     // not follow the finger on this event.
     virtual bool onMoved(ToolContext<Work>& context, const eng::Touch& touch, eng::Vec2 at) const = 0;
-    // The tool's own part of a drop.
+    // The tool leaves the finger, dropped or taken by the system: what runs only while it is held
+    // ends here (a stroke, a blowing fur, closed eyes).
+    virtual void onLetGo(ToolContext<Work>&) const {}
+    // The tool's own part of a drop, after onLetGo.
     virtual void onDropped(ToolContext<Work>&) const {}
 };
 
@@ -57,12 +60,12 @@ template <class Work>
 struct PanelTool {
     std::string_view name{};
     std::string_view copyPicture{};
-    int step = -1;            // the step it marks done when picked up, or -1
-    bool jumpsOnTap = true;   // a tap makes it jump in place
-    bool stopsJump = false;   // stops the panel's jumping hint before it is picked up
-    float copyScale = 0;      // times the small screen scale; 0 keeps the usual copy size
-    CopyParticle particle{};  // on the copy
-    std::string_view loopSound{};
+    int step = -1;                 // the step it marks done when picked up, or -1
+    bool jumpsOnTap = true;        // a tap makes it jump in place
+    bool stopsJump = false;        // stops the panel's jumping hint before it is picked up
+    float copyScale = 0;           // times the small screen scale; 0 keeps the usual copy size
+    CopyParticle particle{};       // on the copy
+    std::string_view loopSound{};  // plays while the tool is held
     WorkPoint point{};
     const ToolEffect<Work>* effect = nullptr;  // null: nothing happens while it moves
 };

@@ -9,8 +9,11 @@
 //   part, the eyes open again, and the copy's end (onDropEndCallBack decides where it goes);
 // - a tap: a locked tool offers its video; any other node goes to onTap, which by default stops
 //   the jumping hints and runs tapTool: a tool that jumps on tap jumps, its page coming back
-//   after it, and other nodes go to onOtherToolClick. A panel whose hints must live through
-//   taps (a rocking fish, a hand showing the way) gives its own onTap.
+//   after it, and other nodes go to onOtherToolClick;
+// - a drag the system takes (a cancelled touch): the tool is let go as on a drop (its loop sound
+//   stops, onToolPutDown, the effect's onLetGo, the eyes open), but nothing is dropped: the
+//   effect's drop part and onDropEndCallBack do not run, and the copy flies home. A panel whose hints must
+//   live through taps (a rocking fish, a hand showing the way) gives its own onTap.
 //
 // The panel is given its scene when it is made and keeps only a weak link to it: the scene owns
 // the panel as its child. The scene type gives the node the tools work on (getCat) and the eyes
@@ -25,6 +28,7 @@
 #include "input/Touch.h"
 #include "minigames/VelkLockManager.h"
 #include "nodes/Sprite.h"
+#include "platform/VelkSoundManager.h"
 #include "views/ActivitySteps.h"
 #include "views/ToolTable.h"
 #include "views/ToolTablePanelBase.h"
@@ -99,13 +103,18 @@ public:
     void onToolDropEnded(const eng::Touch& touch) override {
         onBeforeDrop();
         if (!getDropNode()) return;
-        onToolPutDown();
-        if (const auto* tool = getToolInHand(); tool && tool->effect) {
+        const Tool* tool = letGo();
+        if (tool && tool->effect) {
             Context context{*this, getCat(), work_};
             tool->effect->onDropped(context);
         }
-        onCloseEye(false);
         onDropEnd(touch);
+    }
+
+    void onToolDropCancelled(const eng::Touch&) override {
+        if (!getDropNode()) return;
+        letGo();
+        onDropCancel();
     }
 
     void onToolClick(const eng::Touch& touch) override {
@@ -139,14 +148,28 @@ protected:
     // A tool was picked up and its copy made with the table's extras: a panel's own extras (a
     // turned copy, a brush tip on it).
     virtual void onToolPickedUp(const Tool&, eng::Sprite&) {}
-    // Every lift of the finger, with or without a tool in hand.
+    // Every lift of the finger, with or without a tool in hand (not a cancelled touch).
     virtual void onBeforeDrop() {}
-    // A tool in hand is put down, before its effect's part of the drop.
+    // A tool in hand leaves the finger, dropped or cancelled, before its effect lets go of it.
     virtual void onToolPutDown() {}
     // A tap on a node that is not a jumping tool of the table.
     virtual void onOtherToolClick(eng::Node&) {}
 
 private:
+    // The tool in hand leaves the finger: its loop, the panel's part, the effect's, the eyes.
+    const Tool* letGo() {
+        const Tool* tool = getToolInHand();
+        if (tool && !tool->loopSound.empty())
+            VelkSoundManager::getInstance()->onStopLoopEffect(std::string(tool->loopSound));
+        onToolPutDown();
+        if (tool && tool->effect) {
+            Context context{*this, getCat(), work_};
+            tool->effect->onLetGo(context);
+        }
+        onCloseEye(false);
+        return tool;
+    }
+
     std::weak_ptr<Scene> scene_;
     std::span<const Tool> tools_;
     Work work_{};

@@ -108,6 +108,13 @@ void ToolView::onTouchEnded(const eng::Touch& touch) {
         onToolClick(touch);
 }
 
+void ToolView::onTouchCancelled(const eng::Touch& touch) {
+    if (getClickNode())
+        setClickNode(nullptr);
+    else
+        onToolDropCancelled(touch);
+}
+
 void ToolView::onPlayEffect(const std::string& file) {
     if (effectTicks_ <= kEffectTicksBetweenSounds) return;
     VelkSoundManager::getInstance()->onPlayEffect(file);

@@ -2,8 +2,10 @@
 // (top-most first, decorations never), then tells a tap from a drag: a vertical pull of 60 small-
 // scale points offers the panel a drag (onToolDropBegan), a lift within 50 points on each axis is
 // a tap (onToolClick). The click node doubles as the gesture state: set while pressed, cleared
-// once a drag has begun. Panels implement the hooks; this class also keeps every tool's home
-// position and throttles repeated sound effects to one per half second.
+// once a drag has begun. A cancelled touch is a lift without its effect: a press taps nothing and
+// a drag goes to onToolDropCancelled. The panel follows one finger at a time. Panels implement the hooks;
+// this class also keeps every tool's home position and throttles repeated sound effects to one per half
+// second.
 //
 // The layout contract: the UI node holds the strip "tool" whose children are the pages, each
 // page holding tools and their shadows ("yingzi") and decorations never picked ("noclick",
@@ -36,11 +38,15 @@ public:
     static constexpr float kEffectTick = 0.05f;
     static constexpr int kEffectTicksBetweenSounds = 9;  // a sound needs more ticks than this
 
+    ToolView() { setFollowsOneFinger(true); }
+
     virtual void updateEffect(float) { ++effectTicks_; }
     // A drag may begin: answer true to take it (the click node is the pressed node).
     virtual bool onToolDropBegan(const eng::Touch&) { return false; }
     virtual void onToolDropMoved(const eng::Touch&) {}
     virtual void onToolDropEnded(const eng::Touch&) {}
+    // The system took the touch of a running drag: nothing is dropped; by default the copy flies home.
+    virtual void onToolDropCancelled(const eng::Touch&) { onDropCancel(); }
     // A tap on the click node.
     virtual void onToolClick(const eng::Touch&) {}
     virtual void onCloseEye(bool) {}
@@ -48,6 +54,7 @@ public:
     bool onTouchBegan(const eng::Touch& touch) override;
     void onTouchMoved(const eng::Touch& touch) override;
     void onTouchEnded(const eng::Touch& touch) override;
+    void onTouchCancelled(const eng::Touch& touch) override;
 
     // Plays `file` unless another throttled sound played within the last half second.
     void onPlayEffect(const std::string& file);

@@ -1,5 +1,7 @@
 #include "views/VelkBaseView.h"
 
+#include <algorithm>
+
 #include "actions/Actions.h"
 #include "app/ScreenFit.h"
 #include "app/VelkBgLayer.h"
@@ -8,7 +10,6 @@
 #include "nodes/Layer.h"
 #include "nodes/PictureAnimation.h"
 #include "nodes/Sprite.h"
-#include "views/TouchBinding.h"
 
 namespace velk {
 namespace {
@@ -129,9 +130,61 @@ eng::NodePtr VelkBaseView::openScreen(const ScreenLayout& background, const Scre
     return openUI(ui);
 }
 
+bool VelkBaseView::heardBegan(const eng::Touch& touch) {
+    if (followsOneFinger_) {
+        // A finger whose end never came (lifted while the view was paused) is not followed any more.
+        auto& director = eng::Director::instance();
+        std::erase_if(held_, [&](const HeldTouch& h) { return !director.isTouchDown(h.touch.id); });
+        if (!held_.empty()) {
+            held_.push_back({touch, true});
+            return true;
+        }
+    }
+    if (!onTouchBegan(touch)) return false;
+    held_.push_back({touch, false});
+    return true;
+}
+
+void VelkBaseView::heardMoved(const eng::Touch& touch) {
+    auto it =
+        std::find_if(held_.begin(), held_.end(), [&](const HeldTouch& h) { return h.touch.id == touch.id; });
+    if (it == held_.end()) return;
+    it->touch = touch;
+    if (!it->ignored) onTouchMoved(touch);
+}
+
+void VelkBaseView::heardLifted(const eng::Touch& touch, bool cancelled) {
+    auto it =
+        std::find_if(held_.begin(), held_.end(), [&](const HeldTouch& h) { return h.touch.id == touch.id; });
+    if (it == held_.end()) return;
+    const bool ignored = it->ignored;
+    held_.erase(it);
+    if (ignored) return;
+    if (cancelled)
+        onTouchCancelled(touch);
+    else
+        onTouchEnded(touch);
+}
+
+void VelkBaseView::cancelHeldTouches() {
+    auto held = std::move(held_);
+    held_.clear();
+    auto& events = eng::Director::instance().getEventDispatcher();
+    for (const auto& h : held) {
+        // The finger's later events are for no one: the view they began on is gone.
+        events.dropClaims(h.touch.id);
+        if (!h.ignored) onTouchCancelled(h.touch);
+    }
+}
+
 void VelkBaseView::onEnter() {
     if (!touches_) {
-        touches_ = bindTouchHandlers(this);
+        touches_ = std::make_shared<eng::TouchListener>();
+        touches_->swallowTouches = true;
+        touches_->onBegan = [this](const eng::Touch& t) { return heardBegan(t); };
+        touches_->onMoved = [this](const eng::Touch& t) { heardMoved(t); };
+        touches_->onEnded = [this](const eng::Touch& t) { heardLifted(t, false); };
+        touches_->onCancelled = [this](const eng::Touch& t) { heardLifted(t, true); };
         auto& events = eng::Director::instance().getEventDispatcher();
         if (fixedPriority_)
             events.addFixedListener(touches_, *fixedPriority_, this);
@@ -142,6 +195,7 @@ void VelkBaseView::onEnter() {
 }
 
 void VelkBaseView::onExit() {
+    cancelHeldTouches();
     // A modal view's listener goes with it; a scene-ordered one is skipped while off stage anyway.
     if (fixedPriority_) dropTouchListener();
     eng::Node::onExit();

@@ -9,6 +9,12 @@
 // layer, the UI layout becomes the view's UI node and its child, each fitted to the window by its
 // own alignment and scale.
 //
+// A view keeps the touches it took. One that follows one finger at a time (setFollowsOneFinger)
+// takes every other finger while one is down and ignores it, so a second finger neither moves
+// what the first holds nor reaches what lies below. Leaving the stage cancels every touch the
+// view still holds (onTouchCancelled), so a scene left with a finger at work — another finger on
+// a navigation button, the back key, the host — ends its strokes, drags and loops there.
+//
 // The utilities are what every activity uses: hit tests that respect hidden ancestors and
 // opacity 0 (opacity 1 is the game's "invisible but still touchable"), fade-ins, hint hands,
 // the dim layer and the grey backdrop of dialogs.
@@ -17,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/ScreenFit.h"
 #include "core/Node.h"
@@ -40,7 +47,8 @@ public:
     virtual bool onTouchBegan(const eng::Touch& touch);
     virtual void onTouchMoved(const eng::Touch&) {}
     virtual void onTouchEnded(const eng::Touch&) {}
-    virtual void onTouchCancelled(const eng::Touch&) {}
+    // The system took the touch: by default the lift's effect is left out and the touch forgotten.
+    virtual void onTouchCancelled(const eng::Touch&) { setClickNode(nullptr); }
 
     eng::NodePtr getClickNode() const { return clickNode_.lock(); }
     void setClickNode(const eng::NodePtr& node) { clickNode_ = node; }
@@ -86,6 +94,8 @@ protected:
     // Modal views (dialogs, the video spinner) hear touches at this fixed priority, ahead of
     // every scene-ordered view, instead of in scene-graph order. Call before the view enters.
     void setFixedTouchPriority(int priority) { fixedPriority_ = priority; }
+    // The view follows one finger at a time (see the top of this file).
+    void setFollowsOneFinger(bool on) { followsOneFinger_ = on; }
 
     // The factory every view's create() uses: a view whose init() fails is dropped. `setUp`
     // gives the view what it needs before it builds itself (a panel its scene).
@@ -103,9 +113,21 @@ private:
     std::weak_ptr<eng::Node> uiNode_;
     std::weak_ptr<eng::Node> uiBgNode_;
     void dropTouchListener();
+    // The listener's four events, kept track of before the handlers hear them.
+    bool heardBegan(const eng::Touch& touch);
+    void heardMoved(const eng::Touch& touch);
+    void heardLifted(const eng::Touch& touch, bool cancelled);
+    void cancelHeldTouches();
 
+    // A touch this view took, as its latest event left it; an ignored one is a second finger.
+    struct HeldTouch {
+        eng::Touch touch;
+        bool ignored = false;
+    };
+    std::vector<HeldTouch> held_;
     eng::TouchListenerPtr touches_;
     std::optional<int> fixedPriority_;
+    bool followsOneFinger_ = false;
 };
 
 }  // namespace velk

@@ -99,6 +99,12 @@ void VelkDropView::onDropEnd(const eng::Touch& touch) {
     removeStreak();
 }
 
+void VelkDropView::onDropCancel() {
+    if (!getDropingView()) return;
+    removeStreak();
+    onDropEndViewFlyEffect(true);
+}
+
 void VelkDropView::removeStreak() {
     if (auto streak = getStreak()) streak->removeFromParent();
     streak_.reset();
@@ -135,6 +141,12 @@ void VelkDropView::onRemoveDropView(bool showSource) {
     setDropNode(nullptr);
 }
 
+bool VelkDropView::isInHand(const eng::Node& node) const {
+    auto source = getDropNode();
+    if (!source || !getDropingView() || node.getParent() != source->getParent()) return false;
+    return &node == source.get() || (node.getName() == kShadow && node.getTag() == source->getTag());
+}
+
 void VelkDropView::onYingzi(eng::Node* tool, bool delayedReShow) {
     if (!tool || !tool->getParent()) return;
     auto* page = tool->getParent();
@@ -145,7 +157,10 @@ void VelkDropView::onYingzi(eng::Node* tool, bool delayedReShow) {
         if (delayedReShow && !keepsVisibilityOnReShow(child->getName())) {
             std::weak_ptr<eng::Node> weakChild = child;
             runAction(eng::act::sequence(eng::act::delay(0.5f), eng::act::call([this, weakChild] {
-                                             setVisibleIfAny(weakChild.lock(), true);
+                                             auto shown = weakChild.lock();
+                                             // A tool picked up meanwhile stays away with its shadow
+                                             // until its copy is put down.
+                                             if (shown && !isInHand(*shown)) shown->setVisible(true);
                                              updateBoxShadows();
                                          })));
         }

@@ -52,6 +52,9 @@ public:
     void onDropMove(const eng::Touch& touch);
     // Hands the drop to onDropEndCallBack (when a copy exists), then ends the trail.
     void onDropEnd(const eng::Touch& touch);
+    // A drag the system took: the trail goes and the copy flies home, the source shown again when
+    // it lands; nothing is dropped. Without a copy nothing happens.
+    void onDropCancel();
     // Flies the copy home in 0.5 s, then ends the drag showing the source. Unless
     // `keepSourceHidden`, the source reappears at once and the copy lands on it.
     void onDropEndViewFlyEffect(bool keepSourceHidden);
@@ -83,6 +86,8 @@ protected:
 
 private:
     bool keepsVisibilityOnReShow(const std::string& name) const;
+    // The node is the source of the copy in the hand, or a shadow of it beside it.
+    bool isInHand(const eng::Node& node) const;
     void updateBoxShadows();
     void removeStreak();
     // The shadows of `tag` among `parent`'s children shown or hidden.

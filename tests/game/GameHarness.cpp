@@ -203,6 +203,10 @@ void GameHarness::touchUp(eng::Vec2 at, int id) {
     eng::Director::instance().touchEnded(id, at);
 }
 
+void GameHarness::touchCancel(eng::Vec2 at, int id) {
+    eng::Director::instance().touchCancelled(id, at);
+}
+
 void GameHarness::tapAt(eng::Vec2 at, int id) {
     touchDown(at, id);
     frames(1);

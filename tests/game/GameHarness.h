@@ -101,6 +101,8 @@ public:
     void touchDown(eng::Vec2 at, int id = 0);
     void touchMove(eng::Vec2 at, int id = 0);
     void touchUp(eng::Vec2 at, int id = 0);
+    // The system takes the touch away (a notification shade, a call): its listeners hear a cancel.
+    void touchCancel(eng::Vec2 at, int id = 0);
     // The device's back key, pressed and released, then one frame.
     void backKey();
 

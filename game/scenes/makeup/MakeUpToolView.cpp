@@ -42,9 +42,12 @@ void MakeUpToolView::onRun() {
 }
 
 void MakeUpToolView::onExit() {
-    auto* paint = VelkDrawManager::getInstance();
-    for (const auto& layer : makeup::kFaceLayers) paint->clearDrawImage(std::string(layer.canvas));
+    // The stroke of a finger still at work ends first, and what it queued is dropped, so nothing
+    // of this visit is painted onto the wiped layers of the next.
     ToolTablePanel::onExit();
+    auto* paint = VelkDrawManager::getInstance();
+    paint->onDrawStop();
+    for (const auto& layer : makeup::kFaceLayers) paint->clearDrawImage(std::string(layer.canvas));
 }
 
 eng::NodePtr MakeUpToolView::getPage(int page) const {
@@ -100,6 +103,11 @@ void MakeUpToolView::onBeforeDrop() {
 
 void MakeUpToolView::onDropEndCallBack(const eng::Touch&) {
     onDropEndViewFlyEffect(true);
+}
+
+void MakeUpToolView::onToolClick(const eng::Touch& touch) {
+    onStopJumpTool();
+    ToolTablePanel::onToolClick(touch);
 }
 
 void MakeUpToolView::onOtherToolClick(eng::Node& node) {

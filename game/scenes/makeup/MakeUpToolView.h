@@ -27,6 +27,8 @@ public:
     bool onToolDropBegan(const eng::Touch& touch) override;
     void onDropEndCallBack(const eng::Touch& touch) override;
     void onDecodePage() override;
+    // Every tap stops the hint hops first, also one on a locked tool before its video's offer.
+    void onToolClick(const eng::Touch& touch) override;
 
     // The hint after a choice: every tool named `name` hops for ever, wearing the chosen tip.
     void onJumpTool(const std::string& name);

@@ -34,7 +34,7 @@ public:
             context.playEffect("shua.mp3");
         return true;
     }
-    void onDropped(ToolContext<MakeUpWork>&) const override { VelkDrawManager::getInstance()->onDrawEnd(); }
+    void onLetGo(ToolContext<MakeUpWork>&) const override { VelkDrawManager::getInstance()->onDrawEnd(); }
 };
 
 const PaintEffect kPaint;

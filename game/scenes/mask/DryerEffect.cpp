@@ -2,7 +2,6 @@
 
 #include "actions/Actions.h"
 #include "layout/NodeLookup.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/mask/MaskCoat.h"
 #include "scenes/mask/MaskWaterDrops.h"
 
@@ -25,11 +24,10 @@ bool DryerEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at)
     return true;
 }
 
-void DryerEffect::onDropped(MaskContext& context) const {
+void DryerEffect::onLetGo(MaskContext& context) const {
     auto fur = blownFur(context);
     fur->stopAllActions();
     fur->setVisible(false);
-    VelkSoundManager::getInstance()->onStopLoopEffect("chuifengji.mp3");
 }
 
 }  // namespace velk

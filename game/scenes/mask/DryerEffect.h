@@ -10,7 +10,7 @@ namespace velk {
 class DryerEffect : public MaskToolEffect {
 public:
     bool onMoved(MaskContext& context, const eng::Touch& touch, eng::Vec2 at) const override;
-    void onDropped(MaskContext& context) const override;
+    void onLetGo(MaskContext& context) const override;
 };
 
 }  // namespace velk

@@ -214,9 +214,7 @@ void MaskToolView::onBeforeDrop() {
 
 void MaskToolView::onToolPutDown() {
     scheduleOnce("Update", 0, [this](float dt) { Update(dt); });
-    auto* sound = VelkSoundManager::getInstance();
-    sound->onRandomEffect();
-    sound->onStopLoopEffect("xingxing.mp3");
+    VelkSoundManager::getInstance()->onRandomEffect();
 }
 
 void MaskToolView::onDropEndCallBack(const eng::Touch&) {

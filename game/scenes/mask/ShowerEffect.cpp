@@ -1,7 +1,6 @@
 #include "scenes/mask/ShowerEffect.h"
 
 #include "layout/NodeLookup.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/mask/MaskCoat.h"
 #include "scenes/mask/MaskFoam.h"
 #include "scenes/mask/MaskWaterDrops.h"
@@ -30,9 +29,8 @@ bool ShowerEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at
     return true;
 }
 
-void ShowerEffect::onDropped(MaskContext& context) const {
+void ShowerEffect::onLetGo(MaskContext& context) const {
     context.closeEyes(false);
-    VelkSoundManager::getInstance()->onStopLoopEffect("pentou.mp3");
 }
 
 }  // namespace velk

@@ -9,7 +9,7 @@ namespace velk {
 class ShowerEffect : public MaskToolEffect {
 public:
     bool onMoved(MaskContext& context, const eng::Touch& touch, eng::Vec2 at) const override;
-    void onDropped(MaskContext& context) const override;
+    void onLetGo(MaskContext& context) const override;
 };
 
 }  // namespace velk

@@ -10,7 +10,7 @@ bool TowelEffect::onMoved(MaskContext& context, const eng::Touch&, eng::Vec2 at)
     return true;
 }
 
-void TowelEffect::onDropped(MaskContext& context) const {
+void TowelEffect::onLetGo(MaskContext& context) const {
     context.closeEyes(false);
 }
 

@@ -279,7 +279,6 @@ void PlayToolView::onToolPutDown() {
         auto bg = eng::child(getUINode(), "bg");
         bg->stopAllActions();
         bg->runAction(act::moveTo(kSlide, panelBgHome_));
-        sound()->onStopLoopEffect("saoba.mp3");
     }
     if (effect->getAction() == PlayAction::Kiss) {
         sound()->onStopLoopEffect("qinwen.mp3");

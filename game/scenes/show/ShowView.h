@@ -2,7 +2,8 @@
 // chosen in dress-up (shoes, earrings, necklace, hair piece, dress with its back part, the toy
 // in its paw; headwear stays off) and the face made up in the makeup scene, while two rows of
 // balloons rise, a star burst goes off somewhere on screen every 3 s and the crowd cheers.
-// The child may drag the cat about the stage and tap it to turn it the other way. The scene
+// The child may drag the cat about the stage with one finger (others are ignored meanwhile) and
+// tap it to turn it the other way. The scene
 // reads the choices from the game state and changes nothing there; the navigation layer offers
 // the picture-saving and the ways back.
 #pragma once
@@ -24,6 +25,7 @@ public:
     // A touch that ends within this many points of where it began (in x and in y) is a tap.
     static constexpr int kTapSlop = 10;
 
+    ShowView() { setFollowsOneFinger(true); }
     static std::shared_ptr<ShowView> create();
 
     void onRun() override;
