@@ -25,6 +25,9 @@ void sendInput(const InputEvent& e) {
         case InputEvent::Kind::TouchEnded:
             director.touchEnded(e.id, e.at);
             break;
+        case InputEvent::Kind::TouchCancelled:
+            director.touchCancelled(e.id, e.at);
+            break;
         case InputEvent::Kind::BackPressed:
             director.keyPressed(eng::KeyCode::Back);
             break;

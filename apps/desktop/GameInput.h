@@ -11,7 +11,16 @@
 namespace velkcat {
 
 struct InputEvent {
-    enum class Kind { TouchBegan, TouchMoved, TouchEnded, BackPressed, BackReleased, Background, Foreground };
+    enum class Kind {
+        TouchBegan,
+        TouchMoved,
+        TouchEnded,
+        TouchCancelled,  // the system took the touch (a phone's notification shade, a call)
+        BackPressed,
+        BackReleased,
+        Background,
+        Foreground
+    };
     InputEvent(Kind k, int touchId = 0, eng::Vec2 where = {}) : kind(k), id(touchId), at(where) {}
     Kind kind;
     int id;        // the touch's id

@@ -14,17 +14,23 @@ namespace {
 struct CommandInfo {
     const char* name;
     Op op;
-    // One letter an argument: x a coordinate, s seconds (0 or more), p a node path, f a file.
+    // One letter an argument: x a coordinate, s seconds (0 or more), p a node path, f a file,
+    // n a finger number (0 to kMaxFinger).
     const char* args;
     const char* usage;
+    // How many of the last arguments may be left out.
+    size_t optional = 0;
 };
+
+constexpr int kMaxFinger = 9;
 
 const CommandInfo kCommands[] = {
     {"wait", Op::Wait, "s", "wait S"},
     {"tap", Op::Tap, "xx", "tap X Y"},
-    {"down", Op::Down, "xx", "down X Y"},
-    {"move", Op::Move, "xx", "move X Y"},
-    {"up", Op::Up, "xx", "up X Y"},
+    {"down", Op::Down, "xxn", "down X Y [FINGER]", 1},
+    {"move", Op::Move, "xxn", "move X Y [FINGER]", 1},
+    {"up", Op::Up, "xxn", "up X Y [FINGER]", 1},
+    {"cancel", Op::Cancel, "xxn", "cancel X Y [FINGER]", 1},
     {"drag", Op::Drag, "xxxxs", "drag X1 Y1 X2 Y2 S"},
     {"tap-node", Op::TapNode, "p", "tap-node PATH"},
     {"drag-node", Op::DragNode, "pxxs", "drag-node PATH X Y S"},
@@ -89,6 +95,9 @@ std::string takeArgument(char kind, const std::string& text, ScriptCommand& cmd)
         auto v = number(text);
         if (!v) return quote(text) + " is not a number";
         if (kind == 's' && *v < 0) return "a time cannot be negative (" + quote(text) + ")";
+        if (kind == 'n' && (*v != std::floor(*v) || *v < 0 || *v > kMaxFinger))
+            return "a finger is a whole number from 0 to " + std::to_string(kMaxFinger) + " (" + quote(text) +
+                   ")";
         cmd.numbers.push_back(*v);
     }
     return {};
@@ -117,12 +126,16 @@ ScriptParse Script::parse(const std::string& text, const std::string& name) {
                                  [&](const CommandInfo& s) { return words[0] == s.name; });
         if (info == std::end(kCommands)) return {std::nullopt, where + "unknown command " + quote(words[0])};
         std::string_view kinds = info->args;
-        if (words.size() - 1 != kinds.size())
-            return {std::nullopt, where + words[0] + " takes " + std::to_string(kinds.size()) + " argument" +
+        const size_t given = words.size() - 1, least = kinds.size() - info->optional;
+        if (given < least || given > kinds.size()) {
+            std::string counts = std::to_string(least);
+            if (info->optional > 0) counts += " or " + std::to_string(kinds.size());
+            return {std::nullopt, where + words[0] + " takes " + counts + " argument" +
                                       (kinds.size() == 1 ? "" : "s") + " (" + info->usage + "), got " +
-                                      std::to_string(words.size() - 1)};
+                                      std::to_string(given)};
+        }
         ScriptCommand cmd{info->op, lineNo, {}, {}};
-        for (size_t i = 0; i < kinds.size(); ++i)
+        for (size_t i = 0; i < given; ++i)
             if (auto error = takeArgument(kinds[i], words[i + 1], cmd); !error.empty())
                 return {std::nullopt, where + words[0] + ": " + error};
         script.commands_.push_back(std::move(cmd));

@@ -16,6 +16,7 @@ enum class Op {
     Down,
     Move,
     Up,
+    Cancel,
     Drag,
     TapNode,
     DragNode,
@@ -33,7 +34,7 @@ struct ScriptCommand {
     Op op;
     int line = 0;  // 1-based, for error messages
     // Numbers and words in the order the command takes them: "drag-node P X Y S" has
-    // words {P} and numbers {X, Y, S}.
+    // words {P} and numbers {X, Y, S}; a finger left out is not among them.
     std::vector<float> numbers;
     std::vector<std::string> words;
 };

@@ -41,6 +41,11 @@ ScriptPlayer::Status ScriptPlayer::update(double now) {
 ScriptPlayer::Step ScriptPlayer::play(const ScriptCommand& cmd, double now) {
     auto& n = cmd.numbers;
     auto point = [&](size_t i) { return eng::Vec2(n[i], n[i + 1]); };
+    // down, move, up and cancel: X Y and the finger, when named.
+    auto touch = [&](InputEvent::Kind kind) {
+        sendInput({kind, n.size() > 2 ? static_cast<int>(n[2]) : kTouchId, point(0)});
+        return Step::Yield;
+    };
     bool first = phase_ == 0;
     if (first) started_ = now;
     switch (cmd.op) {
@@ -54,14 +59,13 @@ ScriptPlayer::Step ScriptPlayer::play(const ScriptCommand& cmd, double now) {
             if (first && resolve(cmd, cmd.words[0], from_) == Step::Fail) return Step::Fail;
             return tap();
         case Op::Down:
-            sendInput({InputEvent::Kind::TouchBegan, kTouchId, point(0)});
-            return Step::Yield;
+            return touch(InputEvent::Kind::TouchBegan);
         case Op::Move:
-            sendInput({InputEvent::Kind::TouchMoved, kTouchId, point(0)});
-            return Step::Yield;
+            return touch(InputEvent::Kind::TouchMoved);
         case Op::Up:
-            sendInput({InputEvent::Kind::TouchEnded, kTouchId, point(0)});
-            return Step::Yield;
+            return touch(InputEvent::Kind::TouchEnded);
+        case Op::Cancel:
+            return touch(InputEvent::Kind::TouchCancelled);
         case Op::Drag:
             if (first) {
                 from_ = point(0);

@@ -26,7 +26,7 @@ struct ScriptEnv {
 class ScriptPlayer {
 public:
     enum class Status { Running, Finished, Quit, Failed };
-    // Scripted touches use this id, the same the mouse has.
+    // Scripted touches use this id, the same the mouse has, unless a command names its finger.
     static constexpr int kTouchId = 0;
 
     ScriptPlayer(Script script, ScriptEnv env);

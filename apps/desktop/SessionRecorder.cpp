@@ -60,10 +60,15 @@ void SessionRecorder::heard(const InputEvent& e, uint64_t frame) {
             return;
         case Kind::TouchMoved:
         case Kind::TouchEnded:
+        case Kind::TouchCancelled:
             if (e.id != touchId_) return;
             waitUntil(frame);
-            command((e.kind == Kind::TouchMoved ? "move" : "up") + at(e), true);
-            if (e.kind == Kind::TouchEnded) touchId_ = -1;
+            command((e.kind == Kind::TouchMoved   ? "move"
+                     : e.kind == Kind::TouchEnded ? "up"
+                                                  : "cancel") +
+                        at(e),
+                    true);
+            if (e.kind != Kind::TouchMoved) touchId_ = -1;
             return;
         case Kind::BackPressed:
             waitUntil(frame);

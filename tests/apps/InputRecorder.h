@@ -10,7 +10,7 @@
 
 struct Heard {
     uint64_t frame;
-    std::string what;  // "down", "move", "up", "back down", "back up", "other key up"
+    std::string what;  // "down", "move", "up", "cancel", "back down", "back up", "other key up"
     eng::Vec2 at;
     int id = 0;
 };
@@ -36,6 +36,7 @@ protected:
         };
         touches->onMoved = note("move");
         touches->onEnded = note("up");
+        touches->onCancelled = note("cancel");
         events.addFixedListener(touches, 1);
         keys = std::make_shared<eng::KeyListener>();
         auto key = [this](const char* what) {

@@ -63,6 +63,20 @@ TEST_F(ScriptPlayerTest, TapHoldsForOneFrameAndWaitsCountFrames) {
     EXPECT_EQ(heard[6].frame, 66u);
 }
 
+TEST_F(ScriptPlayerTest, TouchesCarryTheirFingerAndTheSystemCanCancelOne) {
+    EXPECT_EQ(play("down 10 10\ndown 50 50 2\nmove 52 50 2\nmove 12 10\ncancel 52 50 2\nup 12 10 0\n"),
+              ScriptPlayer::Status::Finished);
+    const std::vector<std::pair<std::string, int>> expected = {{"down", 0}, {"down", 2},   {"move", 2},
+                                                               {"move", 0}, {"cancel", 2}, {"up", 0}};
+    ASSERT_EQ(heard.size(), expected.size());
+    for (size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].what, expected[i].first) << i;
+        EXPECT_EQ(heard[i].id, expected[i].second) << i;
+        EXPECT_EQ(heard[i].frame, i + 1) << "one frame each";
+    }
+    EXPECT_VEC2_NEAR(heard[4].at, eng::Vec2(52, 50), 1e-4);
+}
+
 TEST_F(ScriptPlayerTest, DragMovesEveryFrameAlongTheLine) {
     EXPECT_EQ(play("drag 0 0 30 60 0.5\n"), ScriptPlayer::Status::Finished);
     ASSERT_EQ(heard.size(), 32u);  // down, 30 moves, up

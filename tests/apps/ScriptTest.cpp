@@ -12,6 +12,7 @@ TEST(Script, ParsesEveryCommandWithItsArguments) {
         "wait 0.5   # trailing comment\n"
         "  tap 10 -20.5\n"
         "down 1 2\nmove 3 4\nup 5 6\n"
+        "down 1 2 3\nmove 3 4 9\nup 5 6 0\ncancel 7 8\ncancel 7 8 1\n"
         "drag 1 2 3 4 0\n"
         "tap-node ui/Cat/lian\n"
         "drag-node tool1 300 400 1.5\n"
@@ -32,17 +33,22 @@ TEST(Script, ParsesEveryCommandWithItsArguments) {
         {Op::Down, 5, {1, 2}, {}},
         {Op::Move, 6, {3, 4}, {}},
         {Op::Up, 7, {5, 6}, {}},
-        {Op::Drag, 8, {1, 2, 3, 4, 0}, {}},
-        {Op::TapNode, 9, {}, {"ui/Cat/lian"}},
-        {Op::DragNode, 10, {300, 400, 1.5f}, {"tool1"}},
-        {Op::DragNodeTo, 11, {2}, {"a/b", "c"}},
-        {Op::Back, 12, {}, {}},
-        {Op::Background, 13, {}, {}},
-        {Op::Foreground, 14, {}, {}},
-        {Op::Screenshot, 15, {}, {"out/shot.png"}},
-        {Op::Dump, 16, {}, {"tree.json"}},
-        {Op::State, 17, {}, {"s.json"}},
-        {Op::Quit, 18, {}, {}},
+        {Op::Down, 8, {1, 2, 3}, {}},
+        {Op::Move, 9, {3, 4, 9}, {}},
+        {Op::Up, 10, {5, 6, 0}, {}},
+        {Op::Cancel, 11, {7, 8}, {}},
+        {Op::Cancel, 12, {7, 8, 1}, {}},
+        {Op::Drag, 13, {1, 2, 3, 4, 0}, {}},
+        {Op::TapNode, 14, {}, {"ui/Cat/lian"}},
+        {Op::DragNode, 15, {300, 400, 1.5f}, {"tool1"}},
+        {Op::DragNodeTo, 16, {2}, {"a/b", "c"}},
+        {Op::Back, 17, {}, {}},
+        {Op::Background, 18, {}, {}},
+        {Op::Foreground, 19, {}, {}},
+        {Op::Screenshot, 20, {}, {"out/shot.png"}},
+        {Op::Dump, 21, {}, {"tree.json"}},
+        {Op::State, 22, {}, {"s.json"}},
+        {Op::Quit, 23, {}, {}},
     };
     auto& got = parsed.script->commands();
     ASSERT_EQ(got.size(), std::size(expected));
@@ -63,6 +69,11 @@ TEST(Script, ErrorsGiveTheLineAndWhatIsWrong) {
     const Case cases[] = {
         {"wait 1\ntapp 1 2\n", "t.txt:2: unknown command 'tapp'"},
         {"tap 1\n", "t.txt:1: tap takes 2 arguments (tap X Y), got 1"},
+        {"down 1\n", "t.txt:1: down takes 2 or 3 arguments (down X Y [FINGER]), got 1"},
+        {"cancel 1 2 3 4\n", "cancel takes 2 or 3 arguments (cancel X Y [FINGER]), got 4"},
+        {"down 1 2 10\n", "down: a finger is a whole number from 0 to 9 ('10')"},
+        {"move 1 2 -1\n", "a finger is a whole number from 0 to 9 ('-1')"},
+        {"up 1 2 1.5\n", "a finger is a whole number from 0 to 9 ('1.5')"},
         {"\n\nquit now\n", "t.txt:3: quit takes 0 arguments"},
         {"wait\n", "wait takes 1 argument (wait S), got 0"},
         {"tap 1 y\n", "tap: 'y' is not a number"},
