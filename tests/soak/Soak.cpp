@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "SoakPlaces.h"
 #include "app/CurrentScene.h"
 #include "app/GameEntry.h"
+#include "app/ScreenFit.h"
 #include "app/VelkMainLayer.h"
 #include "core/Diagnostics.h"
 #include "director/Director.h"
+#include "nodes/Layer.h"
+#include "views/VelkEffectLayer.h"
 
 namespace velk::test {
 namespace {
@@ -179,6 +183,47 @@ void Soak::cancel() {
     game_.frames(1);
 }
 
+void Soak::interruptedDrag() {
+    // A finger at work that a phone interrupts: the system takes the touch (a notification shade,
+    // a call), another finger comes down meanwhile, or the app goes to the background and back.
+    auto from = nodeCentre();
+    auto to = target();
+    int moves = std::uniform_int_distribution<int>(1, 20)(rng_);
+    int how = std::uniform_int_distribution<int>(0, 2)(rng_);
+    static const char* const kHow[] = {"the system cancels it", "a second finger taps meanwhile",
+                                       "the app goes to the background meanwhile"};
+    record("drag " + point(from) + " -> " + point(to) + " interrupted after " + std::to_string(moves) +
+           " moves: " + kHow[how]);
+    constexpr int kFinger = 4, kSecond = 5;
+    game_.touchDown(from, kFinger);
+    game_.frames(1);
+    auto at = [&](int i) { return from + (to - from) * (static_cast<float>(i) / 20.0f); };
+    for (int i = 1; i <= moves; ++i) {
+        game_.touchMove(at(i), kFinger);
+        game_.frames(1);
+    }
+    if (how == 0) {
+        game_.touchCancel(at(moves), kFinger);
+        game_.frames(1);
+        return;
+    }
+    if (how == 1) {
+        game_.tapAt(target(), kSecond);
+    } else {
+        auto& director = eng::Director::instance();
+        director.enterBackground();
+        game_.step(randomSeconds(1));
+        director.enterForeground();
+        game_.frames(1);
+    }
+    for (int i = moves + 1; i <= 20; ++i) {
+        game_.touchMove(at(i), kFinger);
+        game_.frames(1);
+    }
+    game_.touchUp(to, kFinger);
+    game_.frames(1);
+}
+
 void Soak::background() {
     float away = randomSeconds(3);
     record("to the background for " + std::to_string(away) + " s");
@@ -237,9 +282,9 @@ void Soak::idle() {
 
 void Soak::sendOne() {
     static constexpr Habit kHabits[] = {
-        {34, &Soak::tap},        {20, &Soak::drag},  {6, &Soak::twoFingers},
-        {4, &Soak::stuckFinger}, {5, &Soak::cancel}, {2, &Soak::background},
-        {4, &Soak::rewardVideo}, {1, &Soak::jump},   {14, &Soak::idle},
+        {34, &Soak::tap},   {20, &Soak::drag},           {6, &Soak::twoFingers}, {4, &Soak::stuckFinger},
+        {5, &Soak::cancel}, {5, &Soak::interruptedDrag}, {2, &Soak::background}, {4, &Soak::rewardVideo},
+        {1, &Soak::jump},   {14, &Soak::idle},
     };
     // A video the game asked for is answered soon, the way a host does, though not always.
     auto asked = game_.hostCallCount("showRewardVideoJNI");
@@ -279,27 +324,72 @@ bool Soak::checkSane() {
 
 void Soak::run(double seconds) {
     double end = game_.time() + seconds;
+    auto& director = eng::Director::instance();
+    std::optional<double> drawingSince;
     while (!failed_ && game_.time() < end) {
+        if (!drawingSince && drawnSeconds_ > 0 && game_.time() >= drawnFrom_) drawingSince = game_.time();
+        director.setDrawEveryFrame(drawingSince && game_.time() < *drawingSince + drawnSeconds_);
         sendOne();
         if (!checkSane()) {
             failed_ = true;
             ADD_FAILURE() << "after " << log_.size() << " inputs; the last ones:\n" << lastInputs(30);
         }
     }
+    director.setDrawEveryFrame(false);
 }
 
-void Soak::checkStillResponds() {
+std::string Soak::leftOnTheMap() const {
+    if (game_.state()["scene"] != "SCENE_MAP") return "not on the map";
+    auto* main = VelkMainLayer::getInstance();
+    auto view = main->getUINode();
+    if (!view || !view->isRunning()) return "no map view";
+    for (auto& child : main->getChildren())
+        if (child != view) return "an overlay over the map: " + child->getName();
+    auto* effects = VelkEffectLayer::getInstance();
+    if (effects->getChildByTag(VelkEffectLayer::kDraggedToolTag)) return "a dragged copy";
+    if (game_.find("video_loading")) return "the video spinner";
+    for (auto& child : view->getChildren())
+        if (std::dynamic_pointer_cast<eng::LayerColor>(child)) return "a dim layer";
+    return {};
+}
+
+bool Soak::stepTowardsTheMap() {
+    // A video the game asked for ends the way the host ends it.
+    if (game_.hostCallCount("showRewardVideoJNI") > videosAnswered_ || game_.find("video_loading")) {
+        videosAnswered_ = game_.hostCallCount("showRewardVideoJNI");
+        record("the host closes the video");
+        onRewardVideoClose();
+        game_.step(1);
+        return true;
+    }
+    // Dialogs' ways out first, then the navigation: the map button, the title's start.
+    for (const char* button : {"close", "back", "no", "ok", "pause", "mainbtn_map", "start"}) {
+        auto node = game_.find(button);
+        if (!node || !node->isVisible() || !fit::ancestorsVisible(node.get())) continue;
+        // A button that led nowhere twice is no way out.
+        if (++tapsOnTheWay_[node.get()] > 2) continue;
+        record(std::string("tap ") + button);
+        game_.tapAt(GameHarness::centreOf(*node));
+        game_.step(1.5f);
+        return true;
+    }
+    return false;
+}
+
+void Soak::checkReachesTheMap() {
     if (failed_) return;
     for (int id : fingersDown_) game_.touchUp(randomPoint(), id);
     fingersDown_.clear();
     game_.step(2);
-    record("asked for the map");
-    ASSERT_TRUE(changeScene("SCENE_MAP"));
-    game_.step(1.2f);
-    EXPECT_EQ(game_.state()["scene"], "SCENE_MAP");
-    auto view = VelkMainLayer::getInstance()->getUINode();
-    ASSERT_NE(view, nullptr) << "no view was built for the map; the last inputs:\n" << lastInputs(30);
-    EXPECT_TRUE(view->isRunning());
+    // The logo leaves by itself; every other place has a button on the way.
+    constexpr int kMostSteps = 12;
+    std::string left = leftOnTheMap();
+    for (int i = 0; i < kMostSteps && !left.empty(); ++i) {
+        if (!stepTowardsTheMap()) game_.step(1);
+        left = leftOnTheMap();
+    }
+    EXPECT_EQ(left, "") << "the map cannot be reached with the buttons; the last inputs:\n"
+                        << lastInputs(40) << game_.dump();
     EXPECT_EQ(assetProblems(), 0u) << ::testing::PrintToString(eng::problemMessages());
 }
 

@@ -5,6 +5,7 @@
 
 #include "GameHarness.h"
 #include "Soak.h"
+#include "director/Director.h"
 #include "files/FileUtils.h"
 #include "storage/SettingsText.h"
 
@@ -38,10 +39,20 @@ void expectSavedValuesValid(const GameHarness& game) {
     }
 }
 
+// A stretch of every seed on the drawing screen draws every frame; drawing costs about 13 ms a
+// frame, so the default stretch is short (VELK_SOAK_DRAWN_SECONDS makes it longer), and starts
+// once the game has left its title for the scenes.
+constexpr double kDrawnFrom = 20;
+double drawnSeconds() {
+    const char* seconds = std::getenv("VELK_SOAK_DRAWN_SECONDS");
+    return seconds && *seconds ? std::atof(seconds) : 1;
+}
+
 struct Screen {
     const char* name;
     eng::Size window;
-    // Drawn frames, so the face snapshots and screenshots really render (slower).
+    // A display, so the face snapshots and screenshots really render, and a stretch of every frame
+    // drawn, so drawing is soaked too (slower).
     bool pixels = false;
 };
 
@@ -65,12 +76,19 @@ TEST_P(HammeredScreen, SurvivesRandomTouches) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         GameHarness game({.window = window, .pixels = GetParam().pixels, .seed = seed});
         Soak soak(game, static_cast<uint32_t>(seed), window);
+        if (GetParam().pixels) soak.drawEveryFrame(kDrawnFrom, drawnSeconds());
+        const size_t drawnBefore = eng::Director::instance().drawnFrames();
         soak.run(soakSeconds());
-        soak.checkStillResponds();
+        const size_t drawn = eng::Director::instance().drawnFrames() - drawnBefore;
+        soak.checkReachesTheMap();
         expectSavedValuesValid(game);
+        // Every frame of the stretch was drawn: 60 a second.
+        if (GetParam().pixels) {
+            EXPECT_GE(drawn, static_cast<size_t>(drawnSeconds() * 60));
+        }
         std::cout << GetParam().name << " seed " << seed << ": " << soak.inputCount() << " inputs, "
                   << game.time() << " s of game time, " << game.hostCallCount("showRewardVideoJNI")
-                  << " reward videos asked for, scenes:";
+                  << " reward videos asked for, " << drawn << " frames drawn, scenes:";
         for (auto& [scene, inputs] : soak.scenesSeen()) std::cout << " " << scene << " " << inputs;
         std::cout << "; jumps:";
         for (auto& [place, jumps] : soak.placesOpened()) std::cout << " " << place << " " << jumps;
