@@ -39,13 +39,13 @@ void expectSavedValuesValid(const GameHarness& game) {
     }
 }
 
-// A stretch of every seed on the drawing screen draws every frame; drawing costs about 13 ms a
+// A stretch of every seed on the drawing screen draws every frame; drawing costs 15 to 30 ms a
 // frame, so the default stretch is short (VELK_SOAK_DRAWN_SECONDS makes it longer), and starts
 // once the game has left its title for the scenes.
 constexpr double kDrawnFrom = 20;
 double drawnSeconds() {
     const char* seconds = std::getenv("VELK_SOAK_DRAWN_SECONDS");
-    return seconds && *seconds ? std::atof(seconds) : 1;
+    return seconds && *seconds ? std::atof(seconds) : 0.5;
 }
 
 struct Screen {
