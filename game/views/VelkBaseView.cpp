@@ -132,9 +132,17 @@ eng::NodePtr VelkBaseView::openScreen(const ScreenLayout& background, const Scre
 
 bool VelkBaseView::heardBegan(const eng::Touch& touch) {
     if (followsOneFinger_) {
-        // A finger whose end never came (lifted while the view was paused) is not followed any more.
+        // A finger whose end never came (lifted while the view was paused) is not followed any
+        // more: its gesture ends as a cancel.
         auto& director = eng::Director::instance();
-        std::erase_if(held_, [&](const HeldTouch& h) { return !director.isTouchDown(h.touch.id); });
+        std::vector<HeldTouch> gone;
+        std::erase_if(held_, [&](const HeldTouch& h) {
+            if (director.isTouchDown(h.touch.id)) return false;
+            gone.push_back(h);
+            return true;
+        });
+        for (const auto& h : gone)
+            if (!h.ignored) onTouchCancelled(h.touch);
         if (!held_.empty()) {
             held_.push_back({touch, true});
             return true;

@@ -90,6 +90,19 @@ TEST_F(ToolPanelTest, ASecondFingerIsIgnoredWhileTheFirstIsFollowed) {
     EXPECT_EQ(panel->events, (Events{"tap:shuazi", "tap:mao"}));
 }
 
+TEST_F(ToolPanelTest, AFingerLiftedUnheardIsNotFollowedForEver) {
+    boot();
+    auto first = centre("tool/tool1/shuazi");
+    game->touchDown(first, 0);
+    game->frames(1);
+    panel->pause();  // a paused panel hears nothing, its finger's lift included
+    game->touchUp(first, 0);
+    game->frames(1);
+    panel->resume();
+    game->tapAt(at(260, 60), 1);
+    EXPECT_EQ(panel->events, Events{"tap:mao"});
+}
+
 // The activities.
 
 TEST(InterruptedTouch, ACancelledToolDragEndsItsLoopFliesHomeAndLeavesTheMapButtonWorking) {
