@@ -29,10 +29,11 @@ seed particles $(find "$pack" -name '*.plist')
 seed settings fuzz/seeds/settings/*
 seed script tests/playthrough/scripts/*.txt
 seed picture $(find "$pack" -name '*.png' -size -6k | sort | head -n 40) tests/engine/render/fixtures/bad-pictures/*.png
+seed sound $(find "$pack" -name '*.mp3' -size -8k | sort | head -n 10) tests/engine/audio/fixtures/* fuzz/seeds/sound/*
 
 export VELK_ASSETS=$pack SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 status=0
-for target in layout particles settings script picture; do
+for target in layout particles settings script picture sound; do
   echo "velk: fuzzing $target for ${seconds}s" >&2
   # stderr closed: each input's reports would flood it; sanitizer reports still come through.
   if ! "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="${VELK_FUZZ_SEED:-0}" \

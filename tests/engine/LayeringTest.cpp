@@ -75,4 +75,20 @@ TEST(Layering, ModulesIncludeOnlyWhatTheyMay) {
     EXPECT_GT(files, 50u);
 }
 
+// The phone library links no SDL: the audio core mixes and decodes on its own, and only the
+// desktop's output (audio/sdl, outside the engine library) reaches SDL.
+TEST(Layering, TheAudioCoreIncludesNoSdl) {
+    const std::regex sdl(R"re(^\s*#\s*include\s*[<"]SDL)re");
+    size_t files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(kEngine / "audio")) {
+        if (!entry.is_regular_file() || entry.path().parent_path().filename() == "sdl") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int n = 1; std::getline(in, line); ++n)
+            EXPECT_FALSE(std::regex_search(line, sdl)) << entry.path().string() << ":" << n << ": " << line;
+    }
+    EXPECT_GT(files, 10u);
+}
+
 }  // namespace
