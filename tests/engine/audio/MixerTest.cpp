@@ -7,14 +7,17 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "TempFolder.h"
 #include "WavFixture.h"
 #include "audio/Audio.h"
 #include "audio/PullAudioOutput.h"
+#include "audio/SoundDecoder.h"
 #include "files/FileUtils.h"
 
 namespace {
@@ -154,6 +157,38 @@ TEST_F(MixerTest, TheLimiterHoldsEightLoudEffectsUnderFullScale) {
     // Once they end, the music comes back to its own level within half a second.
     const auto after = pull(kRate);
     EXPECT_NEAR(peak(after, kRate / 2, kRate), 8192, 8);
+}
+
+// The game's own sounds: its eight loudest effects started together over the music, as a busy
+// scene can, stay under the ceiling for as long as they sound.
+TEST_F(MixerTest, ThePacksLoudestEffectsAtOnceNeverClip) {
+    const char* pack = std::getenv("VELK_ASSETS");
+    ASSERT_TRUE(pack && *pack);
+    files.reset();
+    files.setAssetRoot(pack);
+    files.addSearchPath("sound");
+    std::vector<std::pair<float, std::string>> byPeak;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(pack) / "sound")) {
+        const std::string name = entry.path().filename().string();
+        if (name == "bg.mp3") continue;
+        auto decoded = eng::decodeSound(*files.readPath(entry.path()));
+        ASSERT_TRUE(std::holds_alternative<eng::PcmSound>(decoded)) << name;
+        float top = 0;
+        for (float v : std::get<eng::PcmSound>(decoded).samples) top = std::max(top, std::fabs(v));
+        byPeak.emplace_back(top, name);
+    }
+    ASSERT_GE(byPeak.size(), 8u);
+    std::sort(byPeak.rbegin(), byPeak.rend());
+    audio.playMusic("bg.mp3");
+    std::vector<int> ids;
+    for (size_t i = 0; i < 8; ++i) ids.push_back(audio.playEffect(byPeak[i].second));
+    int top = 0;
+    for (int second = 0; second < 4; ++second) {
+        for (int16_t s : pull(kRate)) top = std::max(top, std::abs(static_cast<int>(s)));
+    }
+    EXPECT_LE(top, 30933) << "the loudest, " << byPeak[0].second << ", peaks at " << byPeak[0].first;
+    EXPECT_GE(top, 20000) << "and they are heard";
+    for (int id : ids) EXPECT_FALSE(audio.isEffectPlaying(id)) << "every effect is shorter than 4 s";
 }
 
 TEST_F(MixerTest, FilesAtOtherRatesPlayAtTheirOwnPitchAndLength) {
