@@ -59,8 +59,7 @@ void Audio::close() {
     if (!d.output) return;
     d.output->stop();
     d.output.reset();
-    d.mixer.stopMusic();
-    d.mixer.stopAllEffects();
+    d.mixer.clear();
     d.sounds.clear();
 }
 

@@ -58,6 +58,14 @@ bool Mixer::isEffectPlaying(int id) const {
     return effects_.contains(id);
 }
 
+void Mixer::clear() {
+    std::lock_guard lock(mutex_);
+    music_.reset();
+    musicPaused_ = false;
+    effects_.clear();
+    limiter_ = Limiter(kMixRate);
+}
+
 bool Mixer::addVoice(Voice& voice, float* mix, size_t frames) {
     const PcmSound& sound = *voice.sound;
     const size_t length = sound.frames();

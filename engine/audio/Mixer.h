@@ -40,6 +40,9 @@ public:
     void stopAllEffects();
     bool isEffectPlaying(int id) const;
 
+    // Ends every voice and lets the limiter go, as a fresh mixer.
+    void clear();
+
     // Mixes the next `frames` frames into `out` (kChannels samples a frame). The output's thread.
     void render(int16_t* out, size_t frames);
     // Frames rendered so far: how far the output has taken the mix.

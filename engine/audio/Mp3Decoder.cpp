@@ -4,7 +4,6 @@
 // sound loops without a gap.
 #include <mpg123.h>
 
-#include <cstring>
 #include <memory>
 #include <string>
 
@@ -44,7 +43,7 @@ DecodedFile decodeMp3(std::string_view bytes) {
         return reason(h);
 
     FileSound sound;
-    unsigned char chunk[16384];
+    float chunk[4096];
     for (;;) {
         size_t done = 0;
         const int status = mpg123_read(h, chunk, sizeof chunk, &done);
@@ -57,9 +56,7 @@ DecodedFile decodeMp3(std::string_view bytes) {
             sound.rate = static_cast<int>(rate);
             sound.pcm.channels = channels;
         }
-        const size_t before = sound.pcm.samples.size();
-        sound.pcm.samples.resize(before + done / sizeof(float));
-        std::memcpy(sound.pcm.samples.data() + before, chunk, done / sizeof(float) * sizeof(float));
+        sound.pcm.samples.insert(sound.pcm.samples.end(), chunk, chunk + done / sizeof(float));
         if (status == MPG123_NEED_MORE || status == MPG123_DONE) break;
         if (status != MPG123_OK && status != MPG123_NEW_FORMAT) return reason(h);
     }

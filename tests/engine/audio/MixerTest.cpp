@@ -157,6 +157,14 @@ TEST_F(MixerTest, TheLimiterHoldsEightLoudEffectsUnderFullScale) {
     // Once they end, the music comes back to its own level within half a second.
     const auto after = pull(kRate);
     EXPECT_NEAR(peak(after, kRate / 2, kRate), 8192, 8);
+
+    // A new output starts from a fresh mix, the limiter's gain back at one at once.
+    for (int i = 0; i < 8; ++i) audio.playEffect("loud.wav");
+    pull(100);
+    audio.close();
+    ASSERT_TRUE(audio.open(output));
+    audio.playEffect("half.wav");
+    EXPECT_NEAR(peak(pull(4410), 0, 4410), 16384, 2);
 }
 
 // The game's own sounds: its eight loudest effects started together over the music, as a busy
