@@ -5,6 +5,7 @@
 #include "app/ScreenFit.h"
 #include "layout/NodeLookup.h"
 #include "platform/VelkSoundManager.h"
+#include "views/FingerReach.h"
 #include "views/VelkButtonLayer.h"
 
 namespace velk {
@@ -79,6 +80,15 @@ bool ToolView::pickTool(eng::Vec2 at) {
             setClickNode(node);
             return true;
         }
+    }
+    // Nothing hit exactly: the page's tool the fingertip covers, if any.
+    std::vector<eng::NodePtr> tools;
+    for (auto& page : eng::child(ui, "tool")->getChildren())
+        for (auto& tool : page->getChildren())
+            if (!isNeverPicked(tool->getName(), getPageDecorations())) tools.push_back(tool);
+    if (auto reached = reach::nearestWithinReach(tools, at)) {
+        setClickNode(reached);
+        return true;
     }
     return false;
 }

@@ -14,10 +14,6 @@
 namespace velk {
 namespace {
 
-bool isHittable(const eng::Node* node) {
-    return node && node->isVisible() && node->getOpacity() != 0 && fit::ancestorsVisible(node);
-}
-
 eng::Vec2 inParentSpace(const eng::Node* node, eng::Vec2 windowPoint) {
     auto* parent = node->getParent();
     return parent ? parent->convertToNodeSpace(windowPoint) : windowPoint;
@@ -34,13 +30,17 @@ bool VelkBaseView::onTouchBegan(const eng::Touch&) {
     return false;
 }
 
+bool VelkBaseView::getIsHittable(const eng::Node* node) {
+    return node && node->isVisible() && node->getOpacity() != 0 && fit::ancestorsVisible(node);
+}
+
 bool VelkBaseView::getIsClickNode(const eng::Node* node, eng::Vec2 point) {
-    if (!isHittable(node)) return false;
+    if (!getIsHittable(node)) return false;
     return node->getBoundingBox().contains(inParentSpace(node, point));
 }
 
 bool VelkBaseView::getIsClickNodeRect(const eng::Node* node, eng::Vec2 point, float size) {
-    if (!isHittable(node)) return false;
+    if (!getIsHittable(node)) return false;
     eng::Vec2 p = inParentSpace(node, point);
     eng::Rect square{p.x - size / 2, p.y - size / 2, size, size};
     return square.intersects(node->getBoundingBox());

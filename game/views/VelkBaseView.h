@@ -57,8 +57,9 @@ public:
     eng::NodePtr getUIBgNode() const { return uiBgNode_.lock(); }
     void setUIBgNode(const eng::NodePtr& node) { uiBgNode_ = node; }
 
-    // `point` is in window coordinates. A null or hidden node, one with opacity 0, or one under a
-    // hidden ancestor is never hit; the bounding box's edges count as inside.
+    // A null or hidden node, one with opacity 0, or one under a hidden ancestor is never hit.
+    static bool getIsHittable(const eng::Node* node);
+    // `point` is in window coordinates; the bounding box's edges count as inside.
     static bool getIsClickNode(const eng::Node* node, eng::Vec2 point);
     // True when the square of side `size` centred on `point` touches the node's bounding box.
     static bool getIsClickNodeRect(const eng::Node* node, eng::Vec2 point, float size);
