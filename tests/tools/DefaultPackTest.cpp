@@ -131,9 +131,30 @@ TEST_F(DefaultPackTest, EveryPictureDecodesAndTheHitAreasAreClear) {
 }
 
 // Decoded the way the game plays them, every sound has one mean level (the RMS of the whole
-// sound, as sox and ffmpeg measure it): the effects within 3 dB of each other, the music a
-// little under them, no peak past full scale by more than the MP3 coding adds to a noise burst
-// (half a dB; the game's limiter takes that); the music lasts over a minute.
+// sound, as sox and ffmpeg measure it): the effects within 3 dB of each other, the music about
+// 6 dB under their middle, no peak past full scale by more than the MP3 coding adds to a noise
+// burst (half a dB; the game's limiter takes that); the music lasts over a minute and none of its
+// four 20-second phrases comes round again within it.
+//
+// The music's phrases are 20 s each (eight bars of four beats at 96 a minute); every two of
+// them differ by at least a quarter of their energy, so the tune only comes round at its loop.
+void expectNoPhraseComesRoundAgain(const float* samples, size_t count, int valuesPerSecond) {
+    constexpr double kPhraseSeconds = 20;
+    const size_t phrase = static_cast<size_t>(kPhraseSeconds * valuesPerSecond);
+    const size_t phrases = count / phrase;
+    ASSERT_GE(phrases, 3u);
+    for (size_t a = 0; a < phrases; ++a)
+        for (size_t b = a + 1; b < phrases; ++b) {
+            double difference = 0, energy = 0;
+            for (size_t i = 0; i < phrase; ++i) {
+                const double x = samples[a * phrase + i], y = samples[b * phrase + i];
+                difference += (x - y) * (x - y);
+                energy += (x * x + y * y) / 2;
+            }
+            EXPECT_GT(difference / energy, 0.25) << "phrases " << a + 1 << " and " << b + 1 << " sound alike";
+        }
+}
+
 TEST_F(DefaultPackTest, EverySoundDecodesAtOneLevelAndTheMusicLastsOverAMinute) {
     const auto sounds = filesEndingWith(".mp3");
     ASSERT_FALSE(sounds.empty());
@@ -157,6 +178,7 @@ TEST_F(DefaultPackTest, EverySoundDecodesAtOneLevelAndTheMusicLastsOverAMinute) 
         const double seconds = static_cast<double>(count) / (rate * channels);
         const double db = 20 * std::log10(std::sqrt(sum / static_cast<double>(count)));
         EXPECT_LE(peak, 1.06) << name;
+        if (name == "sound/bg.mp3") expectNoPhraseComesRoundAgain(samples, count, rate * channels);
         if (name == "sound/bg.mp3") {
             EXPECT_GE(seconds, 60) << name;
             musicDb = db;
@@ -171,8 +193,9 @@ TEST_F(DefaultPackTest, EverySoundDecodesAtOneLevelAndTheMusicLastsOverAMinute) 
     EXPECT_LE(loudest->second - quietest->second, 3.0)
         << loudest->first << " at " << loudest->second << " dB, " << quietest->first << " at "
         << quietest->second;
-    EXPECT_LT(musicDb, quietest->second - 1) << "the music must sit under the effects";
-    EXPECT_GT(musicDb, loudest->second - 6) << "the music must not be lost under the effects";
+    double middle = 0;
+    for (const auto& [name, db] : effectDb) middle += db / static_cast<double>(effectDb.size());
+    EXPECT_NEAR(musicDb, middle - 6, 1.0) << "the music sits about 6 dB under the effects";
 }
 
 TEST_F(DefaultPackTest, NamesTheSharedScreensUseResolveThroughTheSearchPaths) {

@@ -12,7 +12,7 @@
 namespace assetgen::loudness {
 
 constexpr double kEffectDb = -16.0;
-constexpr double kMusicUnderDb = 3.0;
+constexpr double kMusicUnderDb = 6.0;
 // Under full scale with room for what MP3 encoding adds to sharp peaks.
 constexpr double kCeilingDb = -2.5;
 

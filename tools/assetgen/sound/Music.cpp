@@ -27,7 +27,7 @@ struct Chord {
     int tones[3];  // the chord, around middle C
 };
 constexpr Chord C{48, {60, 64, 67}}, Am{45, {57, 60, 64}}, F{41, {57, 60, 65}}, G{43, {55, 59, 62}},
-    Em{40, {55, 59, 64}};
+    Em{40, {55, 59, 64}}, Dm{38, {57, 62, 65}};
 
 enum class Lead { MusicBox, Flute, MusicBoxWithBells, Arpeggio };
 
@@ -44,8 +44,12 @@ const Melody kTune = {
     {{1, 72}, {1, 76}, {1.5, 79}, {0.5, 81}}, {{1, 79}, {1, 76}, {2, 72}},
     {{1, 74}, {1, 77}, {1, 76}, {1, 74}},     {{1, 71}, {1, 74}, {2, 79}},
 };
-const Melody kTuneEnding = {
-    kTune[0], kTune[1], kTune[2], kTune[3], kTune[4], kTune[5], kTune[6], {{1, 74}, {1, 71}, {2, 72}},
+// The last phrase: a new tune that climbs where the first falls, in dotted steps, leading home.
+const Melody kHomeward = {
+    {{1.5, 76}, {0.5, 77}, {1, 79}, {1, 84}}, {{2, 81}, {1, 77}, {1, 74}},
+    {{1.5, 76}, {0.5, 79}, {2, 84}},          {{1, 83}, {1, 81}, {2, 79}},
+    {{0.5, 77}, {0.5, 79}, {1, 81}, {2, 77}}, {{1, 76}, {1, 72}, {2, 76}},
+    {{1, 74}, {1, 77}, {1, 79}, {1, 83}},     {{1, 84}, {1, 79}, {2, 72}},
 };
 const Melody kAnswer = {
     {{1.5, 81}, {0.5, 79}, {1, 77}, {1, 76}}, {{1.5, 74}, {0.5, 76}, {2, 79}},
@@ -58,8 +62,8 @@ const std::vector<Section>& sections() {
     static const std::vector<Section> all = {
         {Lead::MusicBox, {C, Am, F, G, C, Am, F, G}, kTune, true},
         {Lead::Flute, {F, G, Em, Am, F, G, C, C}, kAnswer, true},
-        {Lead::MusicBoxWithBells, {C, Am, F, G, C, Am, F, G}, kTuneEnding, true},
         {Lead::Arpeggio, {Am, F, C, G, Am, F, G, G}, {}, false},
+        {Lead::MusicBoxWithBells, {C, Dm, Am, G, F, C, Dm, G}, kHomeward, true},
     };
     return all;
 }

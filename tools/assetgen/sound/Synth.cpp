@@ -175,10 +175,11 @@ Vowel vowelAt(double u, double brightness) {
 
 void meow(Sound& sound, const Meow& m, Random& random) {
     BandPass formants[3];
-    const double levels[3] = {1.0, 0.8, 0.4};
+    // A warm voice: the low formant leads, the upper ones stay soft, and the breath is dark.
+    const double levels[3] = {1.0, 0.6, 0.22};
     const double qs[3] = {6, 9, 12};
     Wobble jitter(random, 7), shimmer(random, 11);
-    LowPass breathTone(4000);
+    LowPass breathTone(2600);
     const long first = sampleAt(m.start);
     const long count = sampleAt(m.length);
     double phase = 0;
@@ -197,7 +198,7 @@ void meow(Sound& sound, const Meow& m, Random& random) {
         const double source = voice + breath;
         const Vowel vowel = vowelAt(u, m.brightness);
         const double centres[3] = {vowel.f1, vowel.f2, vowel.f3};
-        double s = 0.03 * voice;  // a little of the plain voice: body under the formants
+        double s = 0.1 * voice;  // some of the plain voice: body under the formants
         for (int f = 0; f < 3; ++f) s += levels[f] * formants[f].step(source, centres[f], qs[f]);
         // Opens from the nasal murmur, holds, then closes over the last third.
         const double onset = u < 0.12 ? 0.25 + 0.75 * std::sin(u / 0.12 * M_PI / 2) : 1;
