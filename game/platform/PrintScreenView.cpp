@@ -1,5 +1,6 @@
 #include "platform/PrintScreenView.h"
 
+#include "actions/Actions.h"
 #include "app/VelkData.h"
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
@@ -70,6 +71,23 @@ void PrintScreenView::keepButtonShapes() {
     }
 }
 
+// A big tick pops up over the picture, with a chime, and fades: "it is kept".
+void PrintScreenView::showSaved() {
+    namespace act = eng::act;
+    auto ui = getUINode();
+    if (auto old = getChildByName(kSavedName)) old->removeFromParent();
+    auto tick = eng::Sprite::create(kSavedPicture);
+    tick->setName(kSavedName);
+    auto core = eng::child(ui, "core");
+    tick->setPosition(ui->convertToWorldSpace(core->getPosition()));
+    const float scale = 2 * VelkScreenManager::getScreenSmallScale();
+    tick->setScale(0);
+    addChild(tick);
+    VelkSoundManager::getInstance()->onPlayEffect(kSavedSound);
+    tick->runAction(act::sequence(act::easeBackOut(act::scaleTo(0.3f, scale)),
+                                  act::delay(kSavedSeconds - 0.6f), act::fadeOut(0.3f), act::removeSelf()));
+}
+
 bool PrintScreenView::onTouchBegan(const eng::Touch& touch) {
     setClickNode(nullptr);
     for (const char* name : kButtons) {
@@ -90,6 +108,7 @@ void PrintScreenView::onTouchEnded(const eng::Touch&) {
         ParentalGateView::ask([pictures] { pictures->sendEmailPrintScreen(); });
     } else if (button->getName() == "photo") {
         pictures->savePrintScreen();
+        showSaved();
     } else {
         if (bannerWasVisible_) VelkSDKManager::showBanner();
         auto keepAlive = self();  // until this handler returns

@@ -51,6 +51,23 @@ const Place* placeNamed(const std::string& name) {
     return nullptr;
 }
 
+constexpr const char* kLockedSound = "pengzhuang.mp3";
+constexpr float kShakeDegrees = 8;
+constexpr int kShakeTag = 31;
+
+// A covered place says "not yet" without words: its padlocked cover shakes its head with a bump.
+void shakeLocked(const eng::NodePtr& ui, const Place& place) {
+    auto cover = eng::findChild(ui, place.cover);
+    if (!cover) return;
+    VelkSoundManager::getInstance()->onPlayEffect(kLockedSound);
+    cover->stopActionByTag(kShakeTag);
+    cover->setRotation(0);
+    auto shake = act::sequence(act::rotateTo(0.06f, kShakeDegrees), act::rotateTo(0.12f, -kShakeDegrees),
+                               act::rotateTo(0.1f, kShakeDegrees / 2), act::rotateTo(0.06f, 0));
+    shake->setTag(kShakeTag);
+    cover->runAction(shake);
+}
+
 }  // namespace
 
 std::shared_ptr<MapView> MapView::create() {
@@ -115,6 +132,7 @@ void MapView::onSeleteScene() {
     if (!place) return;
     if (!isOpen(*place)) {
         setClickNode(nullptr);
+        shakeLocked(getUINode(), *place);
         return;
     }
     VelkSoundManager::getInstance()->onPlayEffect("click_btn.mp3");

@@ -30,13 +30,18 @@ TEST(MapView, AFirstVisitOpensOnlyTheSpa) {
     game.takeHostCalls();
     game.clearSounds();
     for (const char* place : {"play", "makeup", "dressup", "show"}) {
+        auto cover = game.node(std::string(place) + "hui");
         game.tap(place);
-        game.step(0.5f);
+        game.step(0.1f);
+        EXPECT_NE(cover->getRotation(), 0.0f) << place << ": its cover shakes its head";
+        game.step(0.4f);
+        EXPECT_EQ(cover->getRotation(), 0.0f) << place << ": and stands straight again";
         EXPECT_TRUE(inScene(SCENE_MAP)) << place << " is covered";
     }
-    EXPECT_TRUE(game.sounds("effect").empty());
+    EXPECT_EQ(game.sounds("effect"), std::vector<std::string>(4, "pengzhuang.mp3")) << "a bump a covered tap";
     EXPECT_TRUE(bursts().empty());
 
+    game.clearSounds();
     auto spa = game.node("mask");
     game.tap("mask");
     EXPECT_EQ(game.sounds("effect"), std::vector<std::string>{"click_btn.mp3"})

@@ -91,6 +91,29 @@ TEST(PrintScreenView, ThePictureFillsTheFrameAndTheButtonsStayRoundAtAnyWindowSi
     }
 }
 
+// Saving shows at once that the picture is kept: a tick pops up over the picture with a chime,
+// grows in 0.3 s and is gone 1.2 s after the press; e-mail shows none.
+TEST(PrintScreenView, APhotoSavedShowsATickOverThePictureForOneAndAFifthSeconds) {
+    PrintScreenSession session;
+    auto& game = session.game;
+    session.open();
+    game.clearSounds();
+    session.press("photo");
+    auto tick = session.overlay()->getChildByName("saved");
+    ASSERT_TRUE(tick);
+    EXPECT_EQ(game.sounds("effect"), std::vector<std::string>{"lingling.mp3"});
+    EXPECT_VEC2_NEAR(tick->getPosition(), GameHarness::centreOf(*session.part("core")), 1.0);
+    game.step(0.3f);
+    EXPECT_NEAR(tick->getScale(), 2 * VelkScreenManager::getScreenSmallScale(), 1e-3);
+    game.step(0.8f);
+    EXPECT_TRUE(session.overlay()->getChildByName("saved")) << "still there at 1.1 s";
+    game.step(0.15f);
+    EXPECT_FALSE(session.overlay()->getChildByName("saved")) << "gone at 1.25 s";
+
+    session.press("email");
+    EXPECT_FALSE(session.overlay()->getChildByName("saved"));
+}
+
 TEST(PrintScreenView, TakesEveryTouchSoNothingBelowReacts) {
     PrintScreenSession session;
     auto& game = session.game;
