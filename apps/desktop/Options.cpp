@@ -83,6 +83,10 @@ const std::vector<OptionInfo>& optionTable() {
          flag(&Options::sound)},
         {"--demo", nullptr, "show the engine demo instead of the game", flag(&Options::demo)},
         {"--frames", "N", "stop after N frames when there is no script", setFrames},
+        {"--frame-log", "FILE",
+         "write a line per frame to FILE: its times, draw calls, area filled, bytes uploaded and what it did "
+         "(a headless run then draws every frame)",
+         path(&Options::frameLogFile)},
         {"--screenshot", "FILE.png", "write the last frame to FILE.png when the run ends",
          path(&Options::screenshotFile)},
         {"--help", nullptr, "show this help", flag(&Options::help)},

@@ -27,7 +27,8 @@ struct Options {
     std::filesystem::path hostLogFile;
     std::filesystem::path picturesDir;  // empty: "pictures" in the data folder
     std::filesystem::path screenshotFile;
-    std::filesystem::path recordFile;  // --record: the session written as a script
+    std::filesystem::path recordFile;    // --record: the session written as a script
+    std::filesystem::path frameLogFile;  // --frame-log: a line of figures per frame
 };
 
 // Sides outside this range are refused: below it nothing fits, above it no GPU surface holds it.

@@ -115,6 +115,11 @@ int Runner::run() {
     if (auto status = checkOptions()) return *status;
     if (auto status = start()) return *status;
     int status = options_.headless ? loopHeadless() : loopWindowed();
+    if (frameLog_)
+        if (auto error = frameLog_->finish(); !error.empty()) {
+            complain("--frame-log: " + error);
+            if (status == kOk) status = kFailed;
+        }
     if (!options_.screenshotFile.empty())
         if (auto error = screenshot(options_.screenshotFile); !error.empty()) {
             complain(error);
@@ -167,6 +172,15 @@ std::optional<int> Runner::checkOptions() {
         if (!error.empty() || !hostLog_) {
             complain("--host-log: cannot write '" + options_.hostLogFile.string() + "'" +
                      (error.empty() ? "" : ": " + error));
+            return kUsage;
+        }
+    }
+    if (!options_.frameLogFile.empty()) {
+        std::string error;
+        frameLog_ = FrameLog::open(options_.frameLogFile,
+                                   static_cast<double>(options_.width) * options_.height, error);
+        if (!frameLog_) {
+            complain("--frame-log: " + error);
             return kUsage;
         }
     }
@@ -245,6 +259,8 @@ std::optional<int> Runner::start() {
         gameRunning_ = true;
     }
     gameTime_ = director().getTotalTime();
+    // Frame figures mean something only for frames that are drawn, as in a window.
+    if (frameLog_ && options_.headless) director().setDrawEveryFrame(true);
     if (recorder_) {
         recorder_->begin(director().getFrameIndex());
         setInputListener(
@@ -265,6 +281,7 @@ std::optional<int> Runner::start() {
 int Runner::loopHeadless() {
     double now = 0;
     for (long frame = 0;; ++frame) {
+        if (frameLog_) frameLog_->beginFrame();
         if (auto status = stopped()) return *status;
         if (player_) {
             if (auto status = scriptOutcome(player_->update(now))) return *status;
@@ -273,6 +290,7 @@ int Runner::loopHeadless() {
         }
         director().step(static_cast<float>(kHeadlessFrame));
         afterFrame();
+        logFrame(frame);
         now += kHeadlessFrame;
     }
 }
@@ -289,6 +307,7 @@ int Runner::loopWindowed() {
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kHeadlessFrame));
     auto due = begin;
     for (long frame = 0; !options_.frames || frame < *options_.frames;) {
+        if (frameLog_) frameLog_->beginFrame();
         SDL_Event event;
         // In the background no frame runs and nothing is drawn, so there is no vsync to pace
         // the loop: wait for the window's events instead of spinning.
@@ -317,6 +336,7 @@ int Runner::loopWindowed() {
         else
             director().stepRealClock();
         afterFrame();
+        logFrame(frame);
         ++frame;
     }
     return kOk;
@@ -353,6 +373,13 @@ void Runner::afterFrame() {
     double now = director().getTotalTime();
     if (now > gameTime_) host_->advance(now - gameTime_);
     gameTime_ = now;
+}
+
+void Runner::logFrame(long frame) {
+    if (!frameLog_) return;
+    frameLog_->endFrame(frame, display_ ? &display_->renderer() : nullptr,
+                        player_ ? player_->currentLine() : 0,
+                        gameRunning_ ? velk::currentSceneName() : std::string_view{});
 }
 
 void Runner::hostLine(const std::string& line) {

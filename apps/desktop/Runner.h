@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "FrameLog.h"
 #include "Options.h"
 #include "ScriptPlayer.h"
 #include "SessionRecorder.h"
@@ -53,6 +54,7 @@ private:
     // What a finished or failed script means for the run (nullopt: it goes on).
     std::optional<int> scriptOutcome(ScriptPlayer::Status status);
     void afterFrame();
+    void logFrame(long frame);
     void finish();
     void hostLine(const std::string& line);
     std::string screenshot(const std::filesystem::path& path);
@@ -63,6 +65,7 @@ private:
     std::optional<Script> script_;
     std::unique_ptr<ScriptPlayer> player_;
     std::unique_ptr<SessionRecorder> recorder_;
+    std::unique_ptr<FrameLog> frameLog_;
     std::unique_ptr<eng::Display> display_;
     std::shared_ptr<SimulatedHost> host_;
     std::ofstream hostLog_;

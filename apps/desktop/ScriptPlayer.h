@@ -35,6 +35,8 @@ public:
     // should be stepped and update() called again.
     Status update(double now);
     Status status() const { return status_; }
+    // The line of the command being played (1-based); 0 once the script is over.
+    int currentLine() const { return next_ < script_.commands().size() ? script_.commands()[next_].line : 0; }
     // "name:line: what went wrong" once the status is Failed.
     const std::string& error() const { return error_; }
 

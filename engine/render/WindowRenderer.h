@@ -1,8 +1,8 @@
 // What a backend that draws into a window adds to the drawing interface: the window's logical
 // size, showing or keeping each finished frame, catching the pixels of the next one, a count of
-// draw calls and of uploaded bytes, forgetting every GPU copy after a lost context, and the stack of render
-// targets with their clip rectangles, which every backend keeps the same way. Our GLES2 backend (render/gles)
-// and the SDL_Renderer fallback (render/sdl) both are one; the Display owns it.
+// draw calls, of the area they filled and of uploaded bytes, forgetting every GPU copy after a lost context,
+// and the stack of render targets with their clip rectangles, which every backend keeps the same way. Our
+// GLES2 backend (render/gles) and the SDL_Renderer fallback (render/sdl) both are one; the Display owns it.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +35,10 @@ public:
     const std::string& driverName() const { return driverName_; }
     // Draw calls in the last finished frame: what batching left of the draws.
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
+    // The area the last finished frame's triangles covered, before clipping, in drawing
+    // coordinates (the window's points, a render target's pixels): overdraw is this over the
+    // window's area.
+    double pixelsFilledLastFrame() const { return filledLastFrame_; }
     // Whether the driver said frames wait for the screen's refresh.
     virtual bool hasVsync() const = 0;
     // Whether shown frames are held to 60 a second by the renderer itself (no working vsync).
@@ -65,9 +69,21 @@ protected:
     // A texture as problem reports name it: its picture's name (or "made in code") and size.
     static std::string textureLabel(const Texture& texture);
 
+    // Backends add what each draw covers.
+    void countFill(const Vertex* vertices, const int* indices, int indexCount) {
+        for (int i = 0; i + 2 < indexCount; i += 3)
+            filling_ += triangleArea(vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                                     vertices[indices[i + 2]].position);
+    }
+    void countFill(const Vec2 corners[4]) {
+        filling_ += triangleArea(corners[0], corners[1], corners[2]) +
+                    triangleArea(corners[0], corners[2], corners[3]);
+    }
     // Called by endFrame once the frame is complete, before it is shown.
     void finishFrame(int drawCalls) {
         drawCallsLastFrame_ = drawCalls;
+        filledLastFrame_ = filling_;
+        filling_ = 0;
         if (!captureNext_) return;
         captureNext_ = false;
         captured_ = readPixels();
@@ -91,6 +107,13 @@ private:
     bool captureNext_ = false;
     std::optional<Image> captured_;
     int drawCallsLastFrame_ = 0;
+    double filling_ = 0, filledLastFrame_ = 0;
+
+    static double triangleArea(Vec2 a, Vec2 b, Vec2 c) {
+        const double cross =
+            static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(b.y - a.y) * (c.x - a.x);
+        return cross < 0 ? -cross / 2 : cross / 2;
+    }
 };
 
 }  // namespace eng

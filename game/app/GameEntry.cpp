@@ -29,6 +29,10 @@ nlohmann::json describeState() {
             {"values", VelkData::getInstance()->describe()}};
 }
 
+std::string_view currentSceneName() {
+    return sceneName(VelkScreenManager::getInstance()->getCurrentScene());
+}
+
 bool changeScene(std::string_view name) {
     auto scene = sceneFromName(name);
     if (!scene || *scene == SCENE_NONE) return false;

@@ -20,6 +20,8 @@ void startGame();
 void stopGame();
 // {"scene": "<CURRENTSCENE name>", "values": {every game-state value by accessor name}}.
 nlohmann::json describeState();
+// The current scene's name ("SCENE_MAP"), cheap enough to ask every frame; "" before the first.
+std::string_view currentSceneName();
 // Switches to the scene named "SCENE_MAP" (or "map"), as the game's own buttons would; false
 // for a name that is no scene. For hosts that open the game at a given place, and for tests.
 bool changeScene(std::string_view sceneName);

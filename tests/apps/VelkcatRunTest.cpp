@@ -161,6 +161,8 @@ TEST_F(VelkcatRun, BadOptionsExitWithStatusTwo) {
          "a-file/host.log"},
         {{"--headless", "--frames", "1", "--data-dir", "data", "--record", "a-file/session.txt"},
          "a-file/session.txt"},
+        {{"--headless", "--frames", "1", "--data-dir", "data", "--frame-log", "a-file/frames.tsv"},
+         "a-file/frames.tsv"},
     };
     std::ofstream(folder / "a-file") << "a file where a folder should be";
     for (auto& c : cases) {
@@ -211,6 +213,46 @@ TEST_F(VelkcatRun, TheGameRunsHeadlessForSomeFrames) {
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->width(), 300);
     EXPECT_EQ(shot->height(), 400);
+}
+
+// The frame log: a header, then one line per frame with its figures, each frame of a headless
+// run drawn; the frame that starts a script line and the one where the scene changes say so.
+TEST_F(VelkcatRun, TheFrameLogHasALinePerDrawnFrame) {
+    auto r = script("wait 0.5\nwait 4\n", {"--frame-log", "frames.tsv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream log(readText(folder / "frames.tsv"));
+    std::string line;
+    std::getline(log, line);
+    EXPECT_EQ(line, "frame\twall_ms\tmain_ms\tdraw_calls\tfilled\tuploaded_bytes\tdid");
+    std::vector<std::vector<std::string>> rows;
+    while (std::getline(log, line)) {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        rows.push_back(fields);
+    }
+    // 4.5 s of 1/60 s frames, give or take the frame each wait ends on.
+    ASSERT_GE(rows.size(), 270u);
+    ASSERT_LE(rows.size(), 273u);
+    std::vector<std::string> said;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_GE(rows[i].size(), 6u) << "line " << i;
+        EXPECT_EQ(rows[i][0], std::to_string(i));
+        EXPECT_GE(std::stod(rows[i][3]), 1) << "frame " << i << " was drawn";
+        EXPECT_GT(std::stod(rows[i][4]), 0.9) << "frame " << i << " covers the window";
+        if (rows[i].size() > 6) said.push_back(rows[i][0] + ": " + rows[i][6]);
+    }
+    EXPECT_EQ(rows[0].size() > 6 ? rows[0][6] : "", "script line 1, SCENE_LOGO");
+    EXPECT_GT(std::stoull(rows[0][5]), 0u) << "the first frame uploads its pictures";
+    EXPECT_TRUE(
+        std::any_of(said.begin(), said.end(), [](auto& s) { return s.ends_with(": script line 2"); }));
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](auto& s) { return s.ends_with("SCENE_HOME"); }))
+        << ::testing::PrintToString(said);
+
+    // A log that cannot be written to the end is a failed run.
+    auto full = script("wait 0.5\n", {"--frame-log", "/dev/full"});
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("cannot write the frame log '/dev/full'"), std::string::npos) << full.err;
 }
 
 // A sound card that is not there (ALSA asked for a device no machine has): one line says the

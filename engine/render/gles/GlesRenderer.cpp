@@ -416,6 +416,7 @@ void GlesRenderer::drawQuad(const Texture* texture, const Vec2 corners[4], const
                             BlendMode blend) {
     const Texture* drawn = Texture::drawnFrom(texture);
     if (!prepareBatch(drawn, blend, 4)) return;
+    countFill(corners);
     const size_t base = vertices_.size();
     vertices_.resize(base + 4);
     Vertex* out = vertices_.data() + base;
@@ -437,6 +438,7 @@ void GlesRenderer::drawTriangles(const Texture* texture, const Vertex* vertices,
     }
     const Texture* drawn = Texture::drawnFrom(texture);
     if (!prepareBatch(drawn, blend, vertexCount)) return;
+    countFill(vertices, indices, indexCount);
     const auto base = static_cast<uint16_t>(vertices_.size());
     const bool quads = indexesQuads(indices, indexCount, vertexCount);
     if (!quads && !ownIndices_) {

@@ -210,6 +210,7 @@ void SdlRenderer::drawTriangles(const Texture* picture, const Vertex* vertices, 
     batchTexture_ = texture;
     batchNative_ = native;
     batchBlend_ = blend;
+    countFill(vertices, indices, indexCount);
 
     const int base = static_cast<int>(batchVertices_.size());
     const bool premultiplied = blend == BlendMode::Premultiplied;
