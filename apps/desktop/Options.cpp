@@ -68,7 +68,8 @@ const std::vector<OptionInfo>& optionTable() {
         {"--data-dir", "DIR", "folder of the saved settings (default: SDL's preference folder)",
          path(&Options::dataDir)},
         {"--assets", "DIR",
-         "asset root, a folder or a zip archive (default: $VELK_ASSETS, else the build's pack)",
+         "asset root, a folder or a zip archive (default: $VELK_ASSETS, else the installed pack, else the "
+         "build's)",
          path(&Options::assetsDir)},
         {"--script", "FILE", "play a script of touches, waits and checks (see docs/runner.md)",
          path(&Options::scriptFile)},

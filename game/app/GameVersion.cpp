@@ -4,6 +4,8 @@
 
 namespace velk {
 
-const char* gameVersion() { return VELK_VERSION; }
+const char* gameVersion() {
+    return VELK_VERSION;
+}
 
 }  // namespace velk

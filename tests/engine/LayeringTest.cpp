@@ -12,6 +12,8 @@
 #include <set>
 #include <string>
 
+#include "SourceTree.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,7 +35,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"ui", {"core", "render", "actions", "input", "director"}},
 };
 
-const fs::path kEngine = fs::path(__FILE__).parent_path().parent_path().parent_path() / "engine";
+const fs::path kEngine = sourceTree("engine");
 
 TEST(Layering, TheAllowedDependenciesHaveNoCycle) {
     std::map<std::string, int> state;  // 1: being visited, 2: done

@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "SourceTree.h"
 #include "TempFolder.h"
 #include "WavFixture.h"
 #include "audio/sdl/SdlAudioOutput.h"
@@ -60,7 +61,7 @@ protected:
     void SetUp() override {
         root.write("sound/short.wav", wav(0.05));
         root.write("sound/broken.wav", "RIFF\x10\0\0\0WAVEjunkjunk");
-        fs::copy_file(fs::path(__FILE__).parent_path() / "fixtures/tone.mp3", root.path() / "sound/tone.mp3");
+        fs::copy_file(sourceTree("tests/engine/audio/fixtures/tone.mp3"), root.path() / "sound/tone.mp3");
         files.reset();
         files.setAssetRoot(root.path());
         files.addSearchPath("sound");

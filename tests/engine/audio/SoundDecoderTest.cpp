@@ -80,7 +80,7 @@ TEST(SoundDecoderTest, BrokenWavFilesGiveAReason) {
 }
 
 TEST(SoundDecoderTest, Mp3DecodesAndGarbageDoesNot) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "fixtures/tone.mp3", std::ios::binary);
+    std::ifstream in(sourceTree("tests/engine/audio/fixtures/tone.mp3"), std::ios::binary);
     std::stringstream bytes;
     bytes << in.rdbuf();
     ASSERT_FALSE(bytes.str().empty());

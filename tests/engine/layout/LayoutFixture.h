@@ -7,15 +7,14 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "SourceTree.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
 #include "render/TextureCache.h"
 
 class LayoutTest : public EngineTest {
 protected:
-    static std::filesystem::path fixtureDir() {
-        return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "layout";
-    }
+    static std::filesystem::path fixtureDir() { return sourceTree("tests/engine/fixtures/layout"); }
 
     void SetUp() override {
         EngineTest::SetUp();

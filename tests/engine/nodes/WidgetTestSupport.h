@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "SourceTree.h"
 #include "core/Diagnostics.h"
 #include "render/Image.h"
 #include "render/Renderer.h"
@@ -44,8 +45,7 @@ public:
 };
 
 inline std::string widgetFixture(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "widgets" / name)
-        .string();
+    return (sourceTree("tests/engine/fixtures/widgets") / name).string();
 }
 
 inline eng::TexturePtr plainTexture(int width, int height, eng::Color4B color = {255, 255, 255, 255}) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "SourceTree.h"
 #include "TempFolder.h"
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
@@ -80,7 +81,7 @@ TEST_F(ImageTest, BrokenAndMissingFilesAreReportedByName) {
 // Files that once hung the decoder, flooded the log, asked for huge allocations or leaked: each is
 // refused with one report naming it (a hang would stop the suite, a leak fails the sanitizer run).
 TEST_F(ImageTest, HostilePicturesAreRefusedWithOneReport) {
-    const fs::path hostile = fs::path(__FILE__).parent_path() / "fixtures/bad-pictures";
+    const fs::path hostile = sourceTree("tests/engine/render/fixtures/bad-pictures");
     size_t files = 0;
     for (const auto& entry : fs::directory_iterator(hostile)) {
         if (entry.path().extension() != ".png") continue;

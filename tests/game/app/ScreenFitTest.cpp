@@ -6,6 +6,7 @@
 
 #include "GameHarness.h"
 #include "ScopedSceneView.h"
+#include "SourceTree.h"
 #include "app/VelkMainLayer.h"
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
@@ -16,8 +17,7 @@ namespace {
 
 using SM = VelkScreenManager;
 
-const std::string kSlide =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures/spine/slide.csb").string();
+const std::string kSlide = sourceTree("tests/game/fixtures/spine/slide.csb").string();
 
 class ScreenFit : public ::testing::Test {
 protected:

@@ -15,6 +15,7 @@
 
 #include "GameHarness.h"
 #include "ScopedSceneView.h"
+#include "SourceTree.h"
 #include "app/GameEntry.h"
 #include "app/VelkReaderManager.h"
 #include "files/FileUtils.h"
@@ -92,7 +93,7 @@ public:
 };
 
 inline std::filesystem::path listFixtures() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "lists";
+    return sourceTree("tests/game/fixtures/lists");
 }
 
 class ListTest : public ::testing::Test {

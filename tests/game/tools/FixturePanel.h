@@ -13,6 +13,7 @@
 
 #include "GameHarness.h"
 #include "ScopedSceneView.h"
+#include "SourceTree.h"
 #include "app/GameEntry.h"
 #include "app/VelkReaderManager.h"
 #include "files/FileUtils.h"
@@ -99,7 +100,7 @@ public:
 
 // The folder of the tests' own layouts, found through a search path the tests add.
 inline std::filesystem::path toolFixtures() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "tools";
+    return sourceTree("tests/game/fixtures/tools");
 }
 
 // The game running with a FixturePanel as the spa's view, its intro slide finished.

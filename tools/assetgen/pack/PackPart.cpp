@@ -28,13 +28,15 @@ std::vector<PackPart> registeredParts() {
     return parts;
 }
 
-void buildPack(Pack& pack) {
-    for (const PackPart& part : registeredParts()) {
+void buildPack(Pack& pack, const PartProgress& progress) {
+    const std::vector<PackPart> parts = registeredParts();
+    for (size_t i = 0; i < parts.size(); ++i) {
         try {
-            part.build(pack);
+            parts[i].build(pack);
         } catch (const PackError& e) {
-            throw PackError("pack part \"" + part.name + "\": " + e.what());
+            throw PackError("pack part \"" + parts[i].name + "\": " + e.what());
         }
+        if (progress) progress(i + 1, parts.size(), parts[i].name);
     }
     pack.finish();
 }

@@ -5,6 +5,7 @@
 // on how the linker arranged static initialisation.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,9 @@ public:
 
 // Every registered part, sorted by name; throws PackError when two parts share a name.
 std::vector<PackPart> registeredParts();
+// Called after each part with the parts done so far, their number and the part's name.
+using PartProgress = std::function<void(size_t done, size_t all, const std::string& part)>;
 // Runs every registered part into the pack, then finishes it.
-void buildPack(Pack& pack);
+void buildPack(Pack& pack, const PartProgress& progress = {});
 
 }  // namespace assetgen
