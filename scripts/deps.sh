@@ -14,8 +14,9 @@ PACKAGES=(
   openjdk-17-jdk-headless
   libzip-dev
 )
+# A virtual display, for windowed runs without a display (play.sh) and the windowed tests.
 if [[ "${VELK_WINDOWED:-0}" == 1 ]]; then
-  PACKAGES+=(xvfb xauth)
+  PACKAGES+=(xvfb)
 fi
 
 missing=()

@@ -14,7 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "CannotRunHere.h"
 #include "NodePath.h"
+#include "SourceTree.h"
 #include "TempFolder.h"
 #include "render/Image.h"
 
@@ -33,6 +35,14 @@ std::string quoted(const std::string& s) {
     std::string out = "'";
     for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+bool haveXvfb() {
+    return std::system("command -v Xvfb >/dev/null 2>&1") == 0;
+}
+// A command prefix that runs the program on a virtual screen of its own, `screen` WxHxD.
+std::string onVirtualDisplay(const std::string& screen) {
+    return quoted(sourceTree("scripts/virtual-display.sh").string()) + " --screen " + screen + " ";
 }
 
 // The node whose names from the root down end with `path` ("demo/panel"), or null.
@@ -274,11 +284,11 @@ TEST_F(VelkcatRun, NoSoundCardIsOneLineAndHeadlessRunsOpenNoAudioDevice) {
 // A window on a virtual screen smaller than the game: the window is shown scaled down, the
 // game still has its full size, and the script plays in real time.
 TEST_F(VelkcatRun, AWindowedRunPlaysItsScript) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!haveXvfb()) VELK_CANNOT_RUN_HERE("Xvfb is not installed");
     std::ofstream(folder / "script.txt")
         << "wait 0.3\ntap-node demo/logo\ndump after.json\nscreenshot win.png\nquit\n";
-    auto r = velkcat({"--demo", "--script", "script.txt", "--data-dir", "data"},
-                     "xvfb-run -a -s '-screen 0 1280x800x24' ");
+    auto r =
+        velkcat({"--demo", "--script", "script.txt", "--data-dir", "data"}, onVirtualDisplay("1280x800x24"));
     ASSERT_EQ(r.status, 0) << r.err;
     auto after = nlohmann::json::parse(readText(folder / "after.json"));
     EXPECT_EQ(nodeAt(after, "demo/taps")["text"], "taps: 1");
@@ -294,13 +304,13 @@ TEST_F(VelkcatRun, AWindowedRunPlaysItsScript) {
 // recorded script, replayed headless, reaches the same frame with the same tree and the same
 // host calls.
 TEST_F(VelkcatRun, ARecordedWindowedRunReplaysHeadlessToTheSameDump) {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!haveXvfb()) VELK_CANNOT_RUN_HERE("Xvfb is not installed");
     std::ofstream(folder / "played.txt") << "wait 4.5\ntap-node start\nwait 1.6\n"
                                             "drag 300 500 400 600 0.3\nbackground\nwait 0.2\nforeground\n"
                                             "back\nwait 0.5\ndump windowed.json\nquit\n";
     auto windowed =
         velkcat({"--script", "played.txt", "--record", "out/session.txt", "--data-dir", "windowed-data"},
-                "xvfb-run -a -s '-screen 0 1280x1100x24' ");
+                onVirtualDisplay("1280x1100x24"));
     ASSERT_EQ(windowed.status, 0) << windowed.err;
     auto session = readText(folder / "out/session.txt");
     for (auto line :
