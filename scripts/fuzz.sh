@@ -33,8 +33,10 @@ seed sound $(find "$pack" -name '*.mp3' -size -8k | sort | head -n 10) tests/eng
 
 export VELK_ASSETS=$pack SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 status=0
-for target in layout particles settings script picture sound; do
-  echo "velk: fuzzing $target for ${seconds}s" >&2
+targets=(layout particles settings script picture sound)
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  echo "velk: fuzz target $((i + 1)) of ${#targets[@]}: $target, for ${seconds} s" >&2
   # stderr closed: each input's reports would flood it; sanitizer reports still come through.
   if ! "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -seed="${VELK_FUZZ_SEED:-0}" \
       -timeout=10 -rss_limit_mb=2048 -close_fd_mask=2 -print_final_stats=1 -artifact_prefix="$out/crashes/$target-" \

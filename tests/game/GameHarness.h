@@ -8,11 +8,7 @@
 // A test that meets a missing-file, missing-node or broken-file report fails when the harness
 // goes away, unless it said it expected that report (expectProblem) or any (allowProblems).
 //
-//   GameHarness game;                       // 768 x 1024, the logo scene just built
-//   velk::changeScene("SCENE_MAP");
-//   game.step(1.0f);                        // the map is built at 1.0 s
-//   game.tap("map/mask");                   // the node "mask" under "map", topmost match
-//   EXPECT_EQ(game.takeHostCalls(), (Calls{"hideAdmobJNI", "showAdmobJNI", "showChartBoostJNI"}));
+// tests/game/HarnessExampleTest.cpp is a whole test through it, as docs/game.md shows.
 #pragma once
 
 #include <filesystem>

@@ -86,9 +86,10 @@ TEST_P(HammeredScreen, SurvivesRandomTouches) {
         if (GetParam().pixels) {
             EXPECT_GE(drawn, static_cast<size_t>(drawnSeconds() * 60));
         }
-        std::cout << GetParam().name << " seed " << seed << ": " << soak.inputCount() << " inputs, "
-                  << game.time() << " s of game time, " << game.hostCallCount("showRewardVideoJNI")
-                  << " reward videos asked for, " << drawn << " frames drawn, scenes:";
+        std::cout << GetParam().name << " seed " << seed << " of " << soakSeeds() << ": " << soak.inputCount()
+                  << " inputs, " << game.time() << " s of game time, "
+                  << game.hostCallCount("showRewardVideoJNI") << " reward videos asked for, " << drawn
+                  << " frames drawn, scenes:";
         for (auto& [scene, inputs] : soak.scenesSeen()) std::cout << " " << scene << " " << inputs;
         std::cout << "; jumps:";
         for (auto& [place, jumps] : soak.placesOpened()) std::cout << " " << place << " " << jumps;

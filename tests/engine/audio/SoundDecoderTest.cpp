@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "SourceTree.h"
+
 namespace {
 
 std::string le(uint32_t v, int bytes) {
