@@ -11,7 +11,7 @@ endif()
 
 set(expected bin/velkcat android/java/com/velk/catcare/VelkNative.java
     android/java/com/velk/catcare/VelkUtils.java android/java/com/velk/catcare/ADRewardVideoManager.java
-    android/assets/1.csb android/assets/fonts/default.otf android/assets/CREDITS.txt
+    android/assets/1.csb android/assets/fonts/default.json android/assets/CREDITS.txt
     android/assets/licences/OFL-1.1.txt share/VelkCatCare/assets.zip share/doc/VelkCatCare/README.md
     share/doc/VelkCatCare/CHANGELOG.md share/doc/VelkCatCare/LICENSE share/doc/VelkCatCare/NOTICES
     share/doc/VelkCatCare/docs/runner.md)

@@ -18,8 +18,7 @@ using namespace eng;
 namespace {
 
 std::string fontFixture(const std::string& name) {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "fonts" / name)
-        .string();
+    return (sourceTree("tests/engine/fixtures/fonts") / name).string();
 }
 
 const std::string kBlocks = fontFixture("blocks.json");

@@ -1,6 +1,7 @@
 // What the widgets put on screen, read back from a headless display on both backends: the cut
 // of a progress bar's picture, a label's glyphs inside its box, particles where they fly and a
 // streak along its trail.
+#include "SourceTree.h"
 #include "nodes/Label.h"
 #include "nodes/Layer.h"
 #include "nodes/MotionStreak.h"
@@ -62,11 +63,7 @@ TEST_P(WidgetDraw, ProgressBarShowsTheRevealedPartOfItsPictureUncut) {
 
 TEST_P(WidgetDraw, LabelInksOnlyInsideItsBox) {
     // The fixture font's solid blocks, drawn from its 20-pixel strike enlarged.
-    auto label = Label::create(
-        "AB",
-        (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "fonts" / "blocks.json")
-            .string(),
-        24);
+    auto label = Label::create("AB", sourceTree("tests/engine/fixtures/fonts/blocks.json").string(), 24);
     label->setTextColor(kRed);
     label->setPosition(32, 32);
     scene->addChild(label);
