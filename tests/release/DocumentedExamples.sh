@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the examples README.md and docs/ give, as written, so that none goes stale:
 # - every runner command line of their ```sh blocks (those starting with build/ or printf), in a
-#   fresh folder where build/play and build/ci hold the velkcat under test; windowed ones (no
-#   --headless) play for a few seconds on a virtual display of their own and count as good if
-#   still running then;
+#   fresh folder that shows the tree's files and where build/play and build/ci hold the velkcat
+#   under test; windowed ones (no --headless) play for a few seconds on a virtual display of
+#   their own and count as good if still running then;
 # - the script that docs/runner.md gives as its example, played headless;
 # - the game harness test docs/game.md shows, which must be tests/game/HarnessExampleTest.cpp's
 #   own, word for word (that test runs in the game suite).
@@ -21,6 +21,11 @@ blocks() {
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+# The commands run from the top of the tree, as the docs have them: the tree's files are here
+# (linked), and so is the velkcat under test, where the play and ci builds put it.
+for entry in "$source_tree"/*; do
+  [[ ${entry##*/} == build ]] || ln -s "$entry" "${entry##*/}"
+done
 for build in play ci; do
   mkdir -p "build/$build/apps/desktop"
   ln -s "$velkcat" "build/$build/apps/desktop/velkcat"
