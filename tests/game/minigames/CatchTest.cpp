@@ -104,7 +104,7 @@ TEST_F(Catch, APieceIsCaughtOnlyAboveTheBasketsMiddle) {
         SCOPED_TRACE(c.where);
         const int score = fruitGame->getScore();
         auto piece = pieceAt(kApple, basketCentre() + c.offset);
-        game.step(2 * JieShuiGuoView::kCatchSeconds);
+        game.step(2 * 0.1f);  // two catch checks
         EXPECT_EQ(fruitGame->getScore(), score + (c.caught ? 1 : 0));
         EXPECT_EQ(isFalling(*piece), !c.caught);
         if (!c.caught) piece->onDied();
@@ -132,7 +132,7 @@ TEST_F(Catch, CaughtFruitPilesUpByAHalfChance) {
         framesUntil(
             game, [&] { return !isFalling(*piece); }, 7);
         auto pile = std::dynamic_pointer_cast<eng::Sprite>(lanzi->getChildren().back());
-        game.step(JieShuiGuoView::kPileSeconds);
+        game.step(0.2f);  // the pile piece's move
         EXPECT_EQ(draws.left(), 0u);
         EXPECT_EQ(lanzi->getChildrenCount(), c.pile);
         if (c.pile == lanzi->getChildrenCount() && pile && pile->getParent()) {
@@ -146,7 +146,7 @@ TEST_F(Catch, CaughtFruitPilesUpByAHalfChance) {
 
 TEST_F(Catch, ABombEndsTheGameAtOnceAndTheCoinsComeOnce) {
     auto apple = pieceAt(kApple, basketCentre() + eng::Vec2{0, 10});
-    game.step(JieShuiGuoView::kCatchSeconds);
+    game.step(0.1f);  // one catch check
     ASSERT_EQ(fruitGame->getScore(), 1);
     auto falling = fruitGame->getFruits().front();
     game.clearSounds();
@@ -163,7 +163,9 @@ TEST_F(Catch, ABombEndsTheGameAtOnceAndTheCoinsComeOnce) {
 
     const eng::Vec2 stopped = falling->getPosition();
     auto late = pieceAt(kApple, basketCentre() + eng::Vec2{0, 10});
-    game.step(JieShuiGuoView::kResultDelay);
+    game.step(0.1f - GameHarness::kFrame);
+    EXPECT_EQ(count<JieShuiGuoGameOverView>(*fruitGame), 0u) << "the result waits 0.1 s";
+    game.frames(1);
     auto result = std::dynamic_pointer_cast<JieShuiGuoGameOverView>(fruitGame->getChildren().back());
     ASSERT_TRUE(result);
     game.step(1.0f);

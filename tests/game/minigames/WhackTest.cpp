@@ -40,7 +40,7 @@ protected:
     }
     // A free hole's number, for a spawn the test makes itself.
     static int freeHole(const DaDiShuView& whack) {
-        for (int hole = 1; hole <= DaDiShuView::kHoles; ++hole)
+        for (int hole = 1; hole <= 10; ++hole)
             if (!moleIn(whack, hole)) return hole;
         return 0;
     }
@@ -123,7 +123,7 @@ TEST_F(Whack, SpawnsComeSoonerUntilEightTenthsOfASecond) {
 
 TEST_F(Whack, AStruckMoleScoresOnceAfterAThirdOfASecond) {
     auto whack = start(5);
-    game.step(DiShuView::kMoveSeconds);
+    game.step(0.2f);
     auto mole = moleIn(*whack, 5);
     ASSERT_TRUE(mole);
     const eng::Vec2 up = mole->getChildByName("dishu")->getPosition();
@@ -136,7 +136,7 @@ TEST_F(Whack, AStruckMoleScoresOnceAfterAThirdOfASecond) {
     strike(*mole);
     EXPECT_EQ(inUi(*whack, "minigame/dishu/dadishu1.png"), 1u) << "a struck mole is not struck again";
     EXPECT_EQ(mole->getChildByName("dishu")->getPosition(), up) << "it stands still";
-    game.step(DiShuView::kStruckSeconds);
+    game.step(0.3f);
     EXPECT_EQ(whack->getScore(), 1);
     EXPECT_EQ(text(whack->getUINode(), "score"), "1");
     EXPECT_EQ(played("minigame/dishu/dadishu.mp3"), 1u);
@@ -144,7 +144,7 @@ TEST_F(Whack, AStruckMoleScoresOnceAfterAThirdOfASecond) {
     EXPECT_EQ(bursts()[0].rfind("minigame/dishu/jida.plist@", 0), 0u) << bursts()[0];
 
     strike(*mole);
-    game.step(DiShuView::kHopSeconds + 0.1f);
+    game.step(0.2f + 0.1f);  // the 0.2 s hop, then gone
     EXPECT_EQ(whack->getScore(), 1);
     EXPECT_FALSE(moleIn(*whack, 5)) << "gone after its little hop";
     EXPECT_FALSE(mole->getChildByName("dishu"));
@@ -154,8 +154,17 @@ TEST_F(Whack, AStruckMoleScoresOnceAfterAThirdOfASecond) {
 TEST_F(Whack, AMoleNobodyStrikesGoesAfterItsTimeUp) {
     auto whack = start(5);
     auto mole = moleIn(*whack, 5);
-    game.step(2 * DiShuView::kMoveSeconds + DiShuView::kUpSeconds + 0.05f);
-    EXPECT_FALSE(moleIn(*whack, 5));
+    auto picture = mole->getChildByName("dishu");
+    // Up 80 points in 0.2 s, 1.2 s up there, down again in 0.2 s: gone 1.6 s after it came out.
+    game.step(0.2f);
+    EXPECT_NEAR(picture->getPositionY(), 80.0f, 0.5f) << "up at 0.2 s";
+    game.step(1.2f - GameHarness::kFrame);
+    EXPECT_NEAR(picture->getPositionY(), 80.0f, 0.5f) << "still up a frame before 1.4 s";
+    game.step(0.2f);
+    EXPECT_LT(picture->getPositionY(), 80.0f) << "going down after 1.4 s";
+    EXPECT_TRUE(moleIn(*whack, 5)) << "still out a frame before 1.6 s";
+    game.frames(1);
+    EXPECT_FALSE(moleIn(*whack, 5)) << "gone at 1.6 s";
     EXPECT_FALSE(mole->getChildByName("dishu"));
     EXPECT_EQ(whack->getScore(), 0);
 }
@@ -167,9 +176,9 @@ TEST_F(Whack, ABombEndsTheGameAndTheScoreReachesTheCoins) {
     choose("dadishu");
     auto whack = overlay<DaDiShuView>();
     ASSERT_TRUE(whack);
-    game.step(DiShuView::kMoveSeconds);
+    game.step(0.2f);
     strike(*moleIn(*whack, 5));
-    game.step(DiShuView::kStruckSeconds);
+    game.step(0.3f);
     ASSERT_EQ(whack->getScore(), 1);
     const std::string clock = text(whack->getUINode(), "shijian");
 
@@ -180,14 +189,19 @@ TEST_F(Whack, ABombEndsTheGameAndTheScoreReachesTheCoins) {
     strike(*bomb);
     EXPECT_EQ(inUi(*whack, "minigame/dishu/plus.png"), popUps) << "no +1 for a bomb";
     EXPECT_FALSE(whack->getIsGameOver());
-    game.step(DaDiShuView::kBombSeconds);
-    EXPECT_TRUE(whack->getIsGameOver());
+    // The tap strikes on its first frame and lasts two: the game ends 0.3 s after the strike.
+    game.step(0.3f - 2 * GameHarness::kFrame);
+    EXPECT_FALSE(whack->getIsGameOver()) << "a frame before 0.3 s";
+    game.frames(1);
+    EXPECT_TRUE(whack->getIsGameOver()) << "at 0.3 s";
     EXPECT_EQ(played("minigame/dishu/zhadan.mp3"), 1u);
     const auto shown = bursts();
     EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& b) {
         return b.rfind("minigame/dishu/baozha.plist@", 0) == 0;
     }));
-    game.step(DaDiShuView::kResultDelay);
+    game.step(0.1f - GameHarness::kFrame);
+    EXPECT_EQ(count<DaDiShuGameOverView>(*whack), 0u) << "the result waits 0.1 s";
+    game.frames(1);
     auto result = std::dynamic_pointer_cast<DaDiShuGameOverView>(whack->getChildren().back());
     ASSERT_TRUE(result);
     EXPECT_EQ(text(result->getUINode(), "score"), "1");
@@ -206,7 +220,7 @@ TEST_F(Whack, ABombEndsTheGameAndTheScoreReachesTheCoins) {
 // still ends once, with one result and one credit.
 TEST_F(Whack, TheClockRunningOutJustAfterABombEndsTheGameOnce) {
     auto whack = start(5);
-    game.step(DiShuView::kMoveSeconds);
+    game.step(0.2f);
     strike(*moleIn(*whack, 5));
     framesUntil(
         game, [&] { return whack->getTimeLeft() == 0; }, 61 * 60);
@@ -218,7 +232,7 @@ TEST_F(Whack, TheClockRunningOutJustAfterABombEndsTheGameOnce) {
     const int hole = freeHole(*whack);
     draws.queue({hole - 1, kBomb});
     whack->onAddDiShu();
-    game.step(DiShuView::kMoveSeconds);
+    game.step(0.2f);
     game.clearSounds();
     strike(*moleIn(*whack, hole));
     game.step(0.2f);
@@ -244,7 +258,9 @@ TEST_F(Whack, TheClockShowsAMinuteAndEndsTheGameASecondAfterZero) {
     game.step(1.0f);
     EXPECT_TRUE(whack->getIsGameOver());
     EXPECT_EQ(played("minigame/dishu/guoguan.mp3"), 1u);
-    game.step(DaDiShuView::kResultDelay);
+    game.step(0.1f - GameHarness::kFrame);
+    EXPECT_EQ(count<DaDiShuGameOverView>(*whack), 0u) << "the result waits 0.1 s";
+    game.frames(1);
     ASSERT_EQ(count<DaDiShuGameOverView>(*whack), 1u);
 
     // "again": a fresh game in the same place, from 60 s and no points.
