@@ -53,14 +53,15 @@ public:
     // Presses the tool and pulls it up into a drag; the finger stays down.
     void pickUp(const std::string& toolPath) { finger = pullUp(game, *tool(toolPath)); }
 
-    // Where the brush in hand works for a finger at the origin.
+    // Where the brush in hand works for a finger at the origin: the tip of the brush tilted by
+    // -45 degrees, (w x -0.70710677 x sx, h x 0.5 x 0.70710677 x sy) for a copy of content size
+    // (w, h) and scale (sx, sy).
     eng::Vec2 tipOffset() const {
-        auto p = panel();
-        auto copy = p->getDropingView();
-        const MakeUpTool* inHand = p->getToolInHand();
-        if (!copy || !inHand) return {};
-        return workingPoint(inHand->point, {0, 0}, copy->getContentSize(), copy->getScaleX(),
-                            copy->getScaleY());
+        auto copy = panel()->getDropingView();
+        if (!copy) return {};
+        const eng::Size size = copy->getContentSize();
+        return {size.width * -0.70710677f * copy->getScaleX(),
+                size.height * 0.5f * 0.70710677f * copy->getScaleY()};
     }
 
     // Strokes the brush tip across the node from its left to its right edge at `heights`
