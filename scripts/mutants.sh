@@ -11,6 +11,8 @@
 #   scripts/mutants.sh              every fault of the table
 #   scripts/mutants.sh makeup feed  only the faults whose behaviour mentions one of the words
 #   JOBS=4 (default) sets the parallelism of the builds and of ctest.
+#   TARGETS="game_tests" builds only those targets, CTEST_ARGS="-L game" runs only that part of the
+#   suite: a quicker, narrower pass (a fault only other suites catch then counts as survived).
 #
 # Run it on demand, not in CI: each fault costs a rebuild and a whole-suite run. Every survivor
 # gets a test stating the behaviour's numbers, or a note in the table on why it is harmless.
@@ -19,6 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 jobs=${JOBS:-4}
+read -r -a targets <<<"${TARGETS:-}"
+read -r -a ctest_args <<<"${CTEST_ARGS:-}"
 table="$repo/scripts/mutants.txt"
 scratch="$repo/build/mutants"
 src="$scratch/src"
@@ -34,11 +38,14 @@ fi
 git diff HEAD | git -C "$src" apply --allow-empty 2>/dev/null || true
 
 build() {
-    (cd "$src" && cmake --preset ci >/dev/null && cmake --build --preset ci -j "$jobs" >"$scratch/build.log" 2>&1)
+    local only=()
+    [ ${#targets[@]} -eq 0 ] || only=(--target "${targets[@]}")
+    (cd "$src" && cmake --preset ci >/dev/null &&
+        cmake --build --preset ci -j "$jobs" "${only[@]}" >"$scratch/build.log" 2>&1)
 }
 # Names of the failing tests of a suite run, one a line, sorted.
 failing() {
-    (cd "$src" && ctest --preset ci -j "$jobs" --timeout 300 >"$scratch/ctest.log" 2>&1) || true
+    (cd "$src" && ctest --preset ci -j "$jobs" --timeout 300 "${ctest_args[@]}" >"$scratch/ctest.log" 2>&1) || true
     sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$scratch/ctest.log" | sort
 }
 
