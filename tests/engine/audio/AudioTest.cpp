@@ -37,7 +37,7 @@ namespace fs = std::filesystem;
 std::string wav(double seconds) {
     std::vector<int16_t> samples(static_cast<size_t>(seconds * 22050));
     for (size_t i = 0; i < samples.size(); ++i) samples[i] = i / 20 % 2 ? 0x2000 : -0x2000;
-    return monoWav(samples, 22050);
+    return wavFile(samples, 22050);
 }
 
 // Waits until the output has taken `frames` more frames of the mix (effects that ended in them

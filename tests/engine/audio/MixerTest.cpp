@@ -25,7 +25,7 @@ namespace {
 constexpr int kRate = 44100;  // the mix's rate, stereo
 
 std::string wav(const std::vector<int16_t>& samples, int rate = kRate) {
-    return monoWav(samples, rate);
+    return wavFile(samples, rate);
 }
 
 // A sine of `amplitude` (sample value) at 441 Hz (100 samples a period), `seconds` long.
@@ -98,6 +98,28 @@ TEST_F(MixerTest, ToneLevelsAddUpAndReachBothChannels) {
         audio.stopAllEffects();
         EXPECT_EQ(peak(pull(100), 0, 100), 0) << "stopped effects are silent at once";
     }
+}
+
+TEST_F(MixerTest, StereoFilesKeepTheirSides) {
+    std::vector<int16_t> sides;
+    for (int i = 0; i < 100; ++i) sides.insert(sides.end(), {8192, -4096});
+    root.write("sound/sides.wav", wavFile(sides, kRate, 2));
+    audio.playEffect("sides.wav");
+    const auto frames = pull(100);
+    for (size_t f = 0; f < 100; ++f) {
+        ASSERT_EQ(frames[2 * f], 8192) << "left, frame " << f;
+        ASSERT_EQ(frames[2 * f + 1], -4096) << "right, frame " << f;
+    }
+}
+
+TEST_F(MixerTest, PastSixtyFourEffectsANewOneStaysSilentAndNoneIsCut) {
+    std::vector<int> loops;
+    for (int i = 0; i < 64; ++i) loops.push_back(audio.playEffect("blip.wav", true));
+    const int extra = audio.playEffect("half.wav");
+    EXPECT_FALSE(audio.isEffectPlaying(extra));
+    for (int id : loops) EXPECT_TRUE(audio.isEffectPlaying(id));
+    audio.stopEffect(loops[0]);
+    EXPECT_TRUE(audio.isEffectPlaying(audio.playEffect("half.wav"))) << "a voice freed is taken again";
 }
 
 TEST_F(MixerTest, OneShotsEndLoopsGoOnAndStopStops) {

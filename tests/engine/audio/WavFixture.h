@@ -1,11 +1,12 @@
-// Sound fixtures made in the test: a mono 16-bit PCM WAV file of given samples and rate.
+// Sound fixtures made in the test: a 16-bit PCM WAV file of given samples (interleaved when
+// stereo), rate and channels.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-inline std::string monoWav(const std::vector<int16_t>& samples, int rate) {
+inline std::string wavFile(const std::vector<int16_t>& samples, int rate, int channels = 1) {
     std::string out;
     auto put = [&](uint32_t v, int bytes) {
         for (int i = 0; i < bytes; ++i) out += static_cast<char>(v >> (8 * i));
@@ -16,10 +17,10 @@ inline std::string monoWav(const std::vector<int16_t>& samples, int rate) {
     out += "WAVEfmt ";
     put(16, 4);
     put(1, 2);  // PCM
-    put(1, 2);  // mono
+    put(static_cast<uint32_t>(channels), 2);
     put(static_cast<uint32_t>(rate), 4);
-    put(static_cast<uint32_t>(rate * 2), 4);
-    put(2, 2);
+    put(static_cast<uint32_t>(rate * 2 * channels), 4);
+    put(static_cast<uint32_t>(2 * channels), 2);
     put(16, 2);
     out += "data";
     put(bytes, 4);
