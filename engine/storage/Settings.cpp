@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "settings.txt";
+// Four values take some eighty bytes; a file far larger is not the game's and is not read.
+constexpr size_t kMaxFileBytes = 1u << 20;
 
 fs::path preferenceFolder() {
     char* pref = SDL_GetPrefPath("Velk", "VelkCatCare");
@@ -57,6 +59,7 @@ void Settings::close() {
     error_.clear();
     file_.clear();
     writable_ = false;
+    pending_ = false;
 }
 
 bool Settings::open(const std::filesystem::path& folder) {
@@ -82,11 +85,14 @@ bool Settings::open(const std::filesystem::path& folder) {
 void Settings::read() {
     std::error_code ec;
     if (!fs::exists(file_, ec)) return;
-    auto text = FileUtils::readBytes(file_);
+    auto read = FileUtils::readBytesUpTo(file_, kMaxFileBytes);
+    auto& text = read.bytes;
     if (!text) {
         // Unreadable is not the same as empty: replacing it would lose whatever it holds.
         writable_ = false;
-        error_ = "cannot read settings file " + file_.string() + "; changes are kept in memory only";
+        error_ = "cannot read settings file " + file_.string() +
+                 (read.tooLarge ? " (larger than " + std::to_string(kMaxFileBytes) + " bytes)" : "") +
+                 "; changes are kept in memory only";
         reportProblem(ProblemKind::BrokenFile, error_);
         return;
     }
@@ -130,14 +136,25 @@ void Settings::setBool(const std::string& key, bool value) {
 }
 
 void Settings::set(const std::string& key, std::string value) {
-    values_[key] = std::move(value);
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added && it->second == value && !pending_) return;
+    it->second = std::move(value);
+    pending_ = true;
+    write();
+}
+
+void Settings::update(const std::function<void()>& changes) {
+    ++updateDepth_;
+    changes();
+    --updateDepth_;
     write();
 }
 
 void Settings::write() {
-    if (file_.empty() || !writable_) return;
+    if (!pending_ || updateDepth_ > 0 || file_.empty() || !writable_) return;
     error_ = writeFile();
-    if (!error_.empty()) reportProblem(ProblemKind::Other, error_);
+    pending_ = !error_.empty();
+    if (pending_) reportProblem(ProblemKind::Other, error_);
 }
 
 std::string Settings::writeFile() const {

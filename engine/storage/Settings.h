@@ -16,6 +16,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -37,14 +38,20 @@ public:
 
     int getInteger(const std::string& key, int fallback = 0) const;
     bool getBool(const std::string& key, bool fallback = false) const;
-    // Each set writes the whole file at once.
+    // Each set that changes a value writes the whole file at once; one that leaves the value as
+    // it is writes nothing.
     void setInteger(const std::string& key, int value);
     void setBool(const std::string& key, bool value);
+    // Runs `changes` (sets of this store) and then writes the file once, if anything changed: the
+    // values it sets are saved all together or, when the write fails or the process dies first,
+    // not at all. Nested calls write when the outermost one ends.
+    void update(const std::function<void()>& changes);
 
 private:
     Settings() = default;
     void set(const std::string& key, std::string value);
     void read();
+    // Writes the file when values differ from what it holds and no update is under way.
     void write();
     std::string writeFile() const;
     std::filesystem::path file_;
@@ -52,6 +59,9 @@ private:
     std::string error_;
     // False when a broken file could not be moved aside: it stays as it is rather than be replaced.
     bool writable_ = false;
+    // Values changed since the file was last written (a failed write keeps them pending).
+    bool pending_ = false;
+    int updateDepth_ = 0;
 };
 
 }  // namespace eng

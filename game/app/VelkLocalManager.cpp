@@ -23,10 +23,12 @@ void VelkLocalManager::onReadLocal() {
 void VelkLocalManager::onWriteLocal() {
     auto& store = eng::Settings::instance();
     auto* data = VelkData::getInstance();
-    store.setInteger("rewardVideoStepNum", data->getRewardVideoStepNum());
-    store.setInteger("coin", data->getCoinNum());
-    store.setBool("openMapStep3", data->getOpenMapStep3());
-    store.setBool("openMapStep4", data->getOpenMapStep4());
+    store.update([&] {
+        store.setInteger("rewardVideoStepNum", data->getRewardVideoStepNum());
+        store.setInteger("coin", data->getCoinNum());
+        store.setBool("openMapStep3", data->getOpenMapStep3());
+        store.setBool("openMapStep4", data->getOpenMapStep4());
+    });
 }
 
 }  // namespace velk

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actions/Actions.h"
+#include "app/SaturatingSum.h"
 #include "app/VelkData.h"
 #include "app/VelkLocalManager.h"
 #include "app/VelkMainLayer.h"
@@ -49,6 +50,8 @@ void MiniStoreView::onEnter() {
 void MiniStoreView::onExit() {
     auto* data = VelkData::getInstance();
     if (data->getRewardVideoStepView().get() == this) data->setRewardVideoStepView(nullptr);
+    // What this store sold can no longer be bought through it: an open confirmation closes unpaid.
+    VelkCoinManager::getInstance()->cancelPurchase();
     removeView();
     VelkBaseView::onExit();
 }
@@ -71,10 +74,16 @@ void MiniStoreView::onRun() {
 }
 
 void MiniStoreView::onPanelDue() {
-    if (videoNum_ > 0 && VelkData::getInstance()->getRewardVideoStepNum() >= videoNum_)
+    if (videoNum_ > 0 && VelkData::getInstance()->getRewardVideoStepNum() >= videoNum_) {
         onOpened();
-    else
+        VelkLocalManager::getInstance()->onWriteLocal();
+    } else {
         addView();
+    }
+}
+
+bool MiniStoreView::isForSale() const {
+    return isRunning() && !opened_ && (!isStillLocked || isStillLocked());
 }
 
 void MiniStoreView::setArrowsVisible(bool visible) {
@@ -170,9 +179,14 @@ void MiniStoreView::onTouchEnded(const eng::Touch&) {
         VelkLockManager::getInstance()->onClickNodeLock(nullptr);
     } else if (name == "buy") {
         std::weak_ptr<eng::Node> weak = self();
+        auto store = [weak] { return std::static_pointer_cast<MiniStoreView>(weak.lock()); };
         auto* coins = VelkCoinManager::getInstance();
-        coins->onCoinDone = [weak] {
-            if (auto store = std::static_pointer_cast<MiniStoreView>(weak.lock())) store->onOpened();
+        coins->onCoinDone = [store] {
+            if (auto s = store()) s->onOpened();
+        };
+        coins->isStillForSale = [store] {
+            auto s = store();
+            return s && s->isForSale();
         };
         coins->onBuy(coinNum_);
         removeView();
@@ -194,16 +208,19 @@ void MiniStoreView::onRewardVideoCloseCallBack() {
 }
 
 void MiniStoreView::onVideoCounted() {
+    auto keepSelf = self();
     auto* data = VelkData::getInstance();
-    const int counter = data->getRewardVideoStepNum() + 1;
+    const int counter = saturatingAdd(data->getRewardVideoStepNum(), 1);
     data->setRewardVideoStepNum(counter);
-    VelkLocalManager::getInstance()->onWriteLocal();
     onChangeNum();
+    // The count and the cat it opens are saved in the same write.
     if (counter >= videoNum_) onOpened();
+    VelkLocalManager::getInstance()->onWriteLocal();
 }
 
 void MiniStoreView::onOpened() {
     auto keepSelf = self();
+    opened_ = true;
     if (onOpenDone) onOpenDone();
     // A shutting panel brings the arrows back itself; without one they come back now.
     if (getUINode())

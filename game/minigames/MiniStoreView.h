@@ -7,7 +7,9 @@
 // mini-game chooser to earn coins. "close" shuts the panel once per opening; the padlock stays.
 //
 // A confirmed purchase, or the video count reaching the videos asked, runs the completion action
-// the creator gave (onOpenDone), shuts the panel and removes the store. The video count is one
+// the creator gave (onOpenDone), shuts the panel and removes the store; the coins or the count
+// and the opening are saved in one write. Coins are taken only while the store is on stage and
+// its cat still locked: a store that goes closes an open purchase confirmation unpaid. The video count is one
 // counter shared by every store, so videos watched for one cat count for the other: a store that
 // finds its count already reached when its panel is due opens the cat at once.
 //
@@ -34,8 +36,12 @@ public:
 
     static std::shared_ptr<MiniStoreView> create() { return createView<MiniStoreView>(); }
 
-    // Run when the cat is bought or earned, just before the store goes.
+    // Run when the cat is bought or earned, just before the store goes. It changes the game state
+    // only: whatever opened the cat saves it together with what it spent or counted.
     std::function<void()> onOpenDone;
+    // Whether what the store sells is still locked, asked before coins are taken for it; set by
+    // the creator. Empty: it is.
+    std::function<bool()> isStillLocked;
 
     void onEnter() override;
     void onExit() override;
@@ -60,6 +66,8 @@ public:
     void onRewardVideoCloseCallBack() override;
 
     bool isPanelOpen() const { return getUINode() && !closing_; }
+    // On stage, not yet opened, and what it sells still locked: coins may be taken for it.
+    bool isForSale() const;
 
 private:
     void onPanelDue();
@@ -71,6 +79,7 @@ private:
     int coinNum_ = 0;
     int videoNum_ = 0;
     bool closing_ = false;
+    bool opened_ = false;
     bool arrowsBeforeTouch_ = false;  // the arrows' visibility when the padlock was touched
 };
 

@@ -1,8 +1,7 @@
 #include "minigames/VelkCoinManager.h"
 
-#include <memory>
-
 #include "app/RunInstance.h"
+#include "app/SaturatingSum.h"
 #include "app/VelkData.h"
 #include "app/VelkLocalManager.h"
 #include "minigames/BuyConfimView.h"
@@ -16,21 +15,37 @@ VelkCoinManager* VelkCoinManager::getInstance() {
 }
 
 void VelkCoinManager::onBuy(int price) {
+    cancelPurchase();
+    Purchase purchase{price, std::move(onCoinDone), std::move(isStillForSale)};
+    onCoinDone = nullptr;
+    isStillForSale = nullptr;
     auto* overlay = VelkEffectLayer::getInstance();
     if (VelkData::getInstance()->getCoinNum() < price) {
         overlay->addChild(BuyFailView::create());
-        onCoinDone = nullptr;
         return;
     }
-    overlay->addChild(BuyConfimView::create([this, price] {
-        auto* data = VelkData::getInstance();
-        data->setCoinNum(data->getCoinNum() - price);
-        VelkLocalManager::getInstance()->onWriteLocal();
-        // Taken out first: the completion may start another purchase.
-        auto done = std::move(onCoinDone);
-        onCoinDone = nullptr;
-        if (done) done();
-    }));
+    pending_ = std::move(purchase);
+    auto confirmation = BuyConfimView::create([this] { onConfirmed(); });
+    confirmation_ = confirmation;
+    overlay->addChild(confirmation);
+}
+
+void VelkCoinManager::onConfirmed() {
+    // Taken out first: the completion may start another purchase, or cancel this one.
+    auto purchase = std::move(pending_);
+    pending_.reset();
+    if (!purchase || (purchase->stillForSale && !purchase->stillForSale())) return;
+    auto* data = VelkData::getInstance();
+    if (data->getCoinNum() < purchase->price) return;
+    data->setCoinNum(saturatingSubtract(data->getCoinNum(), purchase->price));
+    if (purchase->done) purchase->done();
+    VelkLocalManager::getInstance()->onWriteLocal();
+}
+
+void VelkCoinManager::cancelPurchase() {
+    pending_.reset();
+    if (auto confirmation = confirmation_.lock()) confirmation->removeFromParent();
+    confirmation_.reset();
 }
 
 }  // namespace velk

@@ -1,10 +1,22 @@
 // Spending coins. A purchase asks first: with too few coins the shortage dialog shows and nothing
 // changes; with enough a confirmation dialog shows, and only its "yes" takes the price off the
-// coins, saves them and runs the buyer's completion (onCoinDone) once. Both dialogs go to the
-// effects overlay, above everything.
+// coins and runs the buyer's completion (onCoinDone), which opens what was bought; then the
+// coins and the opening are saved together, in one write. Both dialogs go to the effects
+// overlay, above everything.
+//
+// A thing can open by another way while its confirmation is up (the store's last video counted
+// just after "buy"): "yes" charges only while the buyer's check (isStillForSale) says the thing
+// is still to be had, and the buyer cancels the purchase when it goes, which closes the
+// confirmation unpaid.
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+
+namespace eng {
+class Node;
+}
 
 namespace velk {
 
@@ -12,10 +24,27 @@ class VelkCoinManager {
 public:
     static VelkCoinManager* getInstance();
 
-    // Run after a confirmed purchase, then forgotten; set by the buyer before onBuy.
+    // Run after a confirmed purchase, then forgotten; set by the buyer before onBuy. It changes
+    // the game state only: the purchase saves it with the coins.
     std::function<void()> onCoinDone;
+    // Asked on "yes", set by the buyer with onCoinDone: false when the thing is no longer for
+    // sale, and then nothing is charged. Empty: always for sale.
+    std::function<bool()> isStillForSale;
 
     void onBuy(int price);
+    // Closes an open confirmation without charging and forgets the purchase it asked about.
+    void cancelPurchase();
+
+private:
+    struct Purchase {
+        int price = 0;
+        std::function<void()> done;
+        std::function<bool()> stillForSale;
+    };
+    void onConfirmed();
+
+    std::optional<Purchase> pending_;
+    std::weak_ptr<eng::Node> confirmation_;
 };
 
 }  // namespace velk

@@ -4,7 +4,6 @@
 
 #include "actions/Actions.h"
 #include "app/VelkData.h"
-#include "app/VelkLocalManager.h"
 #include "app/VelkReaderManager.h"
 #include "app/VelkScreenManager.h"
 #include "core/Diagnostics.h"
@@ -242,6 +241,7 @@ void MaskView::onOpenLock() {
     store->onOpenDone = [weak, offer = lockOffer_] {
         if (auto scene = std::static_pointer_cast<MaskView>(weak.lock())) scene->onLockBought(offer);
     };
+    store->isStillLocked = [cat] { return isCatLocked(cat); };
     addChild(store, kStoreZ, kStoreTag);
 }
 
@@ -254,7 +254,7 @@ void MaskView::onLockBought(const LockOffer& offer) {
     auto* data = VelkData::getInstance();
     if (offer.cat == 2) data->setOpenMapStep3(true);
     if (offer.cat == 3) data->setOpenMapStep4(true);
-    VelkLocalManager::getInstance()->onWriteLocal();
+    // Saved by the store, in the same write as the coins or the video count that opened the cat.
 }
 
 std::optional<bool> MaskView::onChooseCat(eng::Vec2 at) {

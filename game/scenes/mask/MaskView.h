@@ -59,8 +59,8 @@ public:
     // Opens the store over the locked cat now shown, as the scene's child with tag 2; it sells
     // that cat.
     void onOpenLock();
-    // A purchase in that store: a burst after 1 s, the offer's cat opened and the saved values
-    // written.
+    // A purchase in that store: a burst after 1 s and the offer's cat opened (the store saves it
+    // with the coins or the video count that paid for it).
     void onLockBought(const LockOffer& offer);
     const LockOffer& getLockOffer() const { return lockOffer_; }
 

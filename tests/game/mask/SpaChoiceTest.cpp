@@ -116,7 +116,8 @@ TEST(SpaChoiceTest, ABoughtCatCanBeChosenAndAPurchaseForAnotherCatOpensNothing) 
     press(spa, "last");
     spa.scene()->onLockBought(spa.scene()->getLockOffer());
     EXPECT_TRUE(VelkData::getInstance()->getOpenMapStep3());
-    EXPECT_TRUE(spa.game.savedBool("openMapStep3")) << "the purchase is saved at once";
+    EXPECT_FALSE(spa.game.savedBool("openMapStep3"))
+        << "the store saves the unlock, in one write with the coins or the video that paid for it";
     EXPECT_EQ(bursts(), before) << "the burst waits a second";
     spa.game.step(1.1f);
     EXPECT_EQ(bursts(), before + 2) << "each purchase ends with a burst";
