@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/SaturatingSum.h"
 #include "app/VelkData.h"
 #include "app/VelkLocalManager.h"
 #include "app/VelkMainLayer.h"
@@ -13,10 +14,14 @@ namespace velk {
 void MiniGameResultView::onChangeScore(int score) {
     auto ui = getUINode();
     eng::child<eng::Label>(ui, "score")->setString(std::to_string(score));
-    auto* data = VelkData::getInstance();
-    data->setCoinNum(data->getCoinNum() + score);
-    VelkLocalManager::getInstance()->onWriteLocal();
+    creditScore(score);
     eng::child<eng::Label>(ui, "coin")->setString(std::to_string(score));
+}
+
+void MiniGameResultView::creditScore(int score) {
+    auto* data = VelkData::getInstance();
+    data->setCoinNum(saturatingAdd(data->getCoinNum(), score));
+    VelkLocalManager::getInstance()->onWriteLocal();
 }
 
 void MiniGameResultView::onTouchEnded(const eng::Touch&) {

@@ -15,6 +15,8 @@ class MiniGameResultView : public MiniGameDialogView {
 public:
     // Shows the score in "score" and "coin"; the coins grow by it and are saved.
     void onChangeScore(int score);
+    // The coins grow by `score` (stopping at the largest int) and are saved.
+    static void creditScore(int score);
     void onTouchEnded(const eng::Touch& touch) override;
 
 protected:

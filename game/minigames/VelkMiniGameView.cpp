@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "actions/Actions.h"
+#include "app/SaturatingSum.h"
 #include "app/VelkScreenManager.h"
 #include "director/Director.h"
 #include "layout/NodeLookup.h"
@@ -66,7 +67,9 @@ void VelkMiniGameView::onChangeScore() {
 }
 
 void VelkMiniGameView::addPoint() {
-    setScore(getScore() + 1);
+    // A mole struck just before the end scores 0.3 s later: by then the result may have credited.
+    if (isGameOver_) return;
+    setScore(saturatingAdd(getScore(), 1));
     onChangeScore();
 }
 
@@ -79,12 +82,16 @@ void VelkMiniGameView::onGameOver() {
     runAction(act::sequence(act::delay(kResultDelay), act::call([this] {
                                 auto result = createResult();
                                 if (!result) return;
+                                scoreCredited_ = true;
                                 result->onChangeScore(getScore());
                                 addChild(result, kDialogZ);
                             })));
 }
 
 void VelkMiniGameView::onPause() {
+    // Over is over: the result is on its way, and a pause dialog's "back" would close the game
+    // before it came.
+    if (isGameOver_) return;
     pause();
     pausePieces();
     if (auto dialog = createPause()) addChild(dialog, kDialogZ);
@@ -103,6 +110,12 @@ void VelkMiniGameView::onEnter() {
 }
 
 void VelkMiniGameView::onExit() {
+    // A game that ended under the pause dialog (a bomb's delay runs on), and was then closed
+    // with "back", never showed its result: its score still reaches the coins.
+    if (isGameOver_ && !scoreCredited_) {
+        scoreCredited_ = true;
+        MiniGameResultView::creditScore(getScore());
+    }
     VelkButtonLayer::getInstance()->setVisible(true);
     unscheduleAll();
     VelkBaseView::onExit();

@@ -6,7 +6,10 @@
 // The clock ticks every second from 60: it shows 01:00 at the start and 00:00 a minute later,
 // and the tick after that plays the time-up sound and ends the game (61 s after the start). A
 // game ends once: whatever ends it second (the clock running out just after a bomb) is ignored,
-// so there is one result dialog and the score reaches the coins once.
+// so there is one result dialog and the score reaches the coins once. Once the game has ended
+// nothing scores (a mole struck in its last 0.3 s) and the pause button does nothing, so the
+// result shows exactly what it credits; a game closed before its result came (it ended while
+// paused) credits its score as it goes.
 #pragma once
 
 #include <memory>
@@ -57,7 +60,8 @@ public:
     // Ends the game: no more play, the pieces stop, the result dialog 0.1 s later. Only the first
     // call acts.
     void onGameOver();
-    // The pause button: the game and its pieces stand still under the pause dialog.
+    // The pause button: the game and its pieces stand still under the pause dialog. Nothing once
+    // the game is over.
     void onPause();
     // The pause dialog's way back: the game and its pieces go on.
     void onResume();
@@ -70,7 +74,7 @@ protected:
 
     // Loads the two layouts, shows the clock and the score and adds the pause button.
     void buildBoard();
-    // Scores one point and shows it.
+    // Scores one point and shows it, while the game is on.
     void addPoint();
 
     // The game's own schedules (spawning, catching), started on entering the stage.
@@ -86,6 +90,7 @@ private:
     MiniGameFiles files_;
     int timeLeft_ = kGameSeconds;
     bool isGameOver_ = false;
+    bool scoreCredited_ = false;
     int score_ = 0;
 };
 
