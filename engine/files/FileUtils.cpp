@@ -44,6 +44,15 @@ std::optional<std::pair<fs::path, std::string>> archiveOf(const fs::path& root) 
     return std::nullopt;
 }
 
+// A name as reports quote it: its first bytes only, however long it is.
+std::string quotedName(std::string_view name) {
+    constexpr size_t kShown = 120;
+    if (name.size() <= kShown) return "\"" + std::string(name) + "\"";
+    size_t cut = kShown;  // not inside a UTF-8 character
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(name.substr(0, cut)) + "...\" (" + std::to_string(name.size()) + " bytes)";
+}
+
 }  // namespace
 
 FileUtils& FileUtils::instance() {
@@ -88,10 +97,31 @@ void FileUtils::addSearchPath(const std::string& path) {
     searchPaths_.push_back(path);
 }
 
+bool FileUtils::isInsideRoot(std::string_view name) {
+    fs::path asked{std::string(name)};
+    if (asked.has_root_path()) return false;
+    int depth = 0;
+    for (const auto& part : asked) {
+        if (part == "..") {
+            if (--depth < 0) return false;
+        } else if (!part.empty() && part != ".") {
+            ++depth;
+        }
+    }
+    return true;
+}
+
+std::string FileUtils::refusalOf(std::string_view name, std::string_view kind) {
+    if (isInsideRoot(name)) return {};
+    return std::string(kind) + " " + quotedName(name) +
+           " refused: asset names stay inside the asset root (no absolute names, no \"..\" climbing out)";
+}
+
 std::filesystem::path FileUtils::fullPathFor(std::string_view name) const {
     if (name.empty()) return {};
     fs::path asked{std::string(name)};
     if (asked.is_absolute()) return isAsset(asked) ? asked : fs::path();
+    if (!isInsideRoot(name)) return {};
     if (auto direct = root_ / asked; isAsset(direct)) return direct;
     for (const auto& searchPath : searchPaths_) {
         // An absolute search path stays as it is: operator/ replaces the root with it.
@@ -103,17 +133,21 @@ std::filesystem::path FileUtils::fullPathFor(std::string_view name) const {
 std::filesystem::path FileUtils::find(std::string_view name, std::string_view kind) const {
     auto path = fullPathFor(name);
     if (!path.empty()) return path;
+    if (fs::path asked{std::string(name)}; !name.empty() && !asked.is_absolute() && !isInsideRoot(name)) {
+        reportProblem(ProblemKind::MissingFile, refusalOf(name, kind));
+        return {};
+    }
     std::string tried = root_.empty() ? std::string("current folder") : utf8(root_);
     for (const auto& searchPath : searchPaths_) tried += ", " + utf8(root_ / fs::path(searchPath));
     reportProblem(ProblemKind::MissingFile,
-                  std::string(kind) + " \"" + std::string(name) + "\" not found (looked in " + tried + ")");
+                  std::string(kind) + " " + quotedName(name) + " not found (looked in " + tried + ")");
     return {};
 }
 
-std::optional<std::string> FileUtils::readFile(std::string_view name) const {
+std::optional<std::string> FileUtils::readFile(std::string_view name, size_t maxBytes) const {
     auto path = find(name);
     if (path.empty()) return std::nullopt;
-    return readPath(path);
+    return readPath(path, maxBytes);
 }
 
 std::optional<std::string> FileUtils::readPath(const std::filesystem::path& path, size_t maxBytes) const {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/Diagnostics.h"
+#include "files/FileUtils.h"
 
 namespace eng {
 namespace {
@@ -79,6 +80,16 @@ std::optional<std::string> LayoutFields::string(std::string_view key) const {
     if (!v) return std::nullopt;
     if (!v->is_string()) fail(key, "a string");
     return v->get<std::string>();
+}
+
+std::optional<std::string> LayoutFields::assetName(std::string_view key) const {
+    auto name = string(key);
+    if (!name) return std::nullopt;
+    if (auto refusal = FileUtils::refusalOf(*name, key); !refusal.empty()) {
+        reportProblem(ProblemKind::BrokenFile, message(key, refusal));
+        return std::nullopt;
+    }
+    return name;
 }
 
 std::optional<Vec2> LayoutFields::pair(std::string_view key) const {

@@ -39,6 +39,9 @@ public:
     std::optional<int> integer(std::string_view key, int min = std::numeric_limits<int>::min()) const;
     std::optional<bool> boolean(std::string_view key) const;
     std::optional<std::string> string(std::string_view key) const;
+    // A string naming a file of the asset root. A name that would leave the root (absolute, or
+    // climbing out with "..") is reported, naming the spot, and read as absent.
+    std::optional<std::string> assetName(std::string_view key) const;
     std::optional<Vec2> pair(std::string_view key) const;
     std::optional<std::array<bool, 2>> boolPair(std::string_view key) const;
     std::optional<Color3B> rgb(std::string_view key) const;

@@ -30,7 +30,7 @@ NodePtr makeNode(const LayoutFields&, Size) {
 }
 
 NodePtr makeSprite(const LayoutFields& f, Size) {
-    auto picture = f.string("picture");
+    auto picture = f.assetName("picture");
     auto sprite = picture ? Sprite::create(*picture) : Sprite::create();
     if (auto flip = f.boolPair("flip")) {
         sprite->setFlippedX((*flip)[0]);
@@ -40,7 +40,7 @@ NodePtr makeSprite(const LayoutFields& f, Size) {
 }
 
 NodePtr makeLabel(const LayoutFields& f, Size) {
-    auto label = Label::create(f.string("text").value_or(""), f.string("font").value_or(""),
+    auto label = Label::create(f.string("text").value_or(""), f.assetName("font").value_or(""),
                                f.number("fontSize", 1, 1000).value_or(32));
     if (auto c = f.rgba("textColor")) label->setTextColor(*c);
     return label;
@@ -59,7 +59,7 @@ NodePtr makeProgressBar(const LayoutFields& f, Size) {
         else if (*d != "leftToRight")
             f.fail("direction", "\"leftToRight\" or \"bottomToTop\"");
     }
-    auto picture = f.string("picture");
+    auto picture = f.assetName("picture");
     if (!picture) f.fail("picture", "given: a progress bar shows a picture");
     auto bar = ProgressBar::create(*picture, direction);
     bar->setPercentage(f.number("percent", 0, 100).value_or(100));
@@ -67,7 +67,7 @@ NodePtr makeProgressBar(const LayoutFields& f, Size) {
 }
 
 NodePtr makeParticle(const LayoutFields& f, Size) {
-    auto file = f.string("particle");
+    auto file = f.assetName("particle");
     if (!file) f.fail("particle", "given: a particle node names its emitter file");
     return ParticleSystem::create(*file);
 }
@@ -211,7 +211,7 @@ private:
             key.rotation = f.number("rotation");
             key.opacity = f.number("opacity", 0, 255);
             key.visible = f.boolean("visible");
-            key.picture = f.string("picture");
+            key.picture = f.assetName("picture");
             if (key.picture && !type->swapsPictures) {
                 throw LayoutError(f.message(
                     "picture", "only sprites swap pictures, and this node is a " + std::string(type->name)));
@@ -250,11 +250,15 @@ NodePtr LayoutLoader::load(std::string_view fileName) {
     auto& files = FileUtils::instance();
     std::string name(fileName);
     if (files.fullPathFor(fileName).empty()) {
-        reportProblem(ProblemKind::MissingFile,
-                      "layout \"" + name + "\" is not in the asset root or its search paths");
+        if (FileUtils::isInsideRoot(fileName))
+            reportProblem(ProblemKind::MissingFile,
+                          "layout \"" + name + "\" is not in the asset root or its search paths");
+        else
+            files.find(fileName, "layout");  // says why the name is refused
         return standIn(name);
     }
-    auto text = files.readFile(fileName);  // reports by itself when the file cannot be read
+    // Reports by itself when the file cannot be read or is too large.
+    auto text = files.readFile(fileName, kMaxFileBytes);
     if (!text) return standIn(name);
     return loadFromText(*text, fileName);
 }

@@ -5,9 +5,10 @@
 // Loading never fails hard: a missing file, bad JSON, a value of the wrong type or an unknown node
 // type is reported once, naming the file and where it breaks, and an empty node stands in for the
 // tree. Doubtful but usable content (an unknown key, a key frame past the timeline's end) is
-// reported and the rest of the layout loads.
+// reported and the rest of the layout loads. A file larger than kMaxFileBytes is refused unread.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "core/Node.h"
@@ -16,6 +17,9 @@ namespace eng {
 
 class LayoutLoader {
 public:
+    // Far above any screen's layout (the largest of the game's is some tens of kilobytes).
+    static constexpr size_t kMaxFileBytes = 4u << 20;
+
     // Never null.
     static NodePtr load(std::string_view fileName);
     // The same from text already in memory; `fileName` names it in reports and records.

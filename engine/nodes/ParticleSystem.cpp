@@ -104,6 +104,10 @@ TexturePtr softDot() {
 // Files name their picture relative to themselves; failing that, through the search paths.
 TexturePtr textureFor(const std::string& file, const std::string& picture) {
     if (picture.empty()) return softDot();
+    if (auto refusal = FileUtils::refusalOf(picture, "particle picture"); !refusal.empty()) {
+        reportProblem(ProblemKind::BrokenFile, refusal + " (named by " + file + ")");
+        return softDot();
+    }
     auto& files = FileUtils::instance();
     std::filesystem::path beside = files.fullPathFor(file);
     std::string found;

@@ -154,8 +154,8 @@ std::optional<PlistValue> PlistReader::parse(std::string_view xml, std::string* 
 }
 
 std::optional<PlistValue> PlistReader::load(std::string_view name) {
-    auto bytes = FileUtils::instance().readFile(name);
-    if (!bytes) return std::nullopt;  // readFile has reported the missing file
+    auto bytes = FileUtils::instance().readFile(name, kMaxFileBytes);
+    if (!bytes) return std::nullopt;  // readFile has reported the missing or oversized file
     std::string error;
     auto value = parse(*bytes, &error);
     if (!value) reportProblem(ProblemKind::BrokenFile, std::string(name) + ": " + error);

@@ -4,6 +4,7 @@
 // file is the usual culprit and its author needs to find the spot.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace eng {
 
 class PlistReader {
 public:
+    // Far above any particle file (the game's are a few kilobytes); a larger file is refused unread.
+    static constexpr size_t kMaxFileBytes = 1u << 20;
+
     // Nullopt when the text is not a property list; `error` then tells what breaks and where
     // ("line 3, column 7: ...").
     static std::optional<PlistValue> parse(std::string_view xml, std::string* error = nullptr);

@@ -11,11 +11,14 @@
 namespace eng {
 namespace {
 
-// The parsed file, or nullopt when it is missing (silently) or broken (said once).
+// Far above the index of any pack (the game's is some tens of kilobytes).
+constexpr size_t kMaxIndexBytes = 8u << 20;
+
+// The parsed file, or nullopt when it is missing (silently), too large or broken (said once).
 std::optional<nlohmann::json> readIndex(const char* name, const char* what) {
     const auto file = FileUtils::instance().fullPathFor(name);
     if (file.empty()) return std::nullopt;
-    const auto bytes = FileUtils::instance().readPath(file);
+    const auto bytes = FileUtils::instance().readPath(file, kMaxIndexBytes);
     if (!bytes) return std::nullopt;
     try {
         return nlohmann::json::parse(*bytes);
