@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <system_error>
 
@@ -19,8 +21,13 @@ std::string writeOutput(const std::filesystem::path& path, const std::string& te
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
-    if (!out) return "cannot write '" + path.string() + "'";
+    if (!out) return writeFailure(path);
     return {};
+}
+
+std::string writeFailure(const std::filesystem::path& path) {
+    std::string reason = errno ? std::strerror(errno) : "";
+    return "cannot write '" + path.string() + "'" + (reason.empty() ? "" : ": " + reason);
 }
 
 }  // namespace velkcat

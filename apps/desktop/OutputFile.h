@@ -11,5 +11,7 @@ namespace velkcat {
 std::string prepareOutput(const std::filesystem::path& path);
 // Writes `text` to `path` whole; returns what went wrong (naming the file), or "".
 std::string writeOutput(const std::filesystem::path& path, const std::string& text);
+// What a failed write to `path` says: the file and the system's reason ("No space left on device").
+std::string writeFailure(const std::filesystem::path& path);
 
 }  // namespace velkcat

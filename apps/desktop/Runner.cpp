@@ -126,6 +126,8 @@ int Runner::run() {
             if (status == kOk) status = kFailed;
         }
     finish();
+    // An output asked for and not written is a failed run, however the rest went.
+    if (!outputError_.empty() && status == kOk) status = kFailed;
     return status;
 }
 
@@ -385,7 +387,17 @@ void Runner::logFrame(long frame) {
 void Runner::hostLine(const std::string& line) {
     std::fprintf(stdout, "%s\n", line.c_str());
     std::fflush(stdout);
-    if (hostLog_.is_open()) hostLog_ << line << '\n' << std::flush;
+    if (!hostLog_.is_open()) return;
+    hostLog_ << line << '\n' << std::flush;
+    if (!hostLog_) {
+        outputFailed("--host-log", writeFailure(options_.hostLogFile));
+        hostLog_.close();
+    }
+}
+
+void Runner::outputFailed(const std::string& option, const std::string& error) {
+    complain(option + ": " + error);
+    if (outputError_.empty()) outputError_ = option + ": " + error;
 }
 
 std::string Runner::screenshot(const fs::path& path) {
@@ -410,7 +422,8 @@ void Runner::finish() {
     player_.reset();
     if (recorder_) {
         setInputListener({});
-        recorder_->finish(director().getFrameIndex());
+        if (auto error = recorder_->finish(director().getFrameIndex()); !error.empty())
+            outputFailed("--record", error);
         recorder_.reset();
     }
     eng::Host::install(nullptr);
@@ -421,7 +434,10 @@ void Runner::finish() {
     display_.reset();
     if (!options_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     host_.reset();
-    hostLog_.close();
+    if (hostLog_.is_open()) {
+        hostLog_.close();
+        if (!hostLog_) outputFailed("--host-log", writeFailure(options_.hostLogFile));
+    }
 }
 
 }  // namespace velkcat

@@ -55,8 +55,11 @@ private:
     std::optional<int> scriptOutcome(ScriptPlayer::Status status);
     void afterFrame();
     void logFrame(long frame);
+    // Ends the run; what failed to be written to an output file (the record, the host log) is
+    // said and kept in outputError_.
     void finish();
     void hostLine(const std::string& line);
+    void outputFailed(const std::string& option, const std::string& error);
     std::string screenshot(const std::filesystem::path& path);
     float windowScale() const;
 
@@ -69,6 +72,8 @@ private:
     std::unique_ptr<eng::Display> display_;
     std::shared_ptr<SimulatedHost> host_;
     std::ofstream hostLog_;
+    // The first output file that could not be written: the run then ends with kFailed.
+    std::string outputError_;
     double gameTime_ = 0;
     bool started_ = false;
     bool gameRunning_ = false;

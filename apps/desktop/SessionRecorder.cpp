@@ -32,7 +32,11 @@ std::unique_ptr<SessionRecorder> SessionRecorder::open(const std::filesystem::pa
         << "#   velkcat --headless --size " << width << "x" << height << " --script "
         << path.filename().string() << "\n";
     out.flush();
-    return std::unique_ptr<SessionRecorder>(new SessionRecorder(std::move(out)));
+    if (!out) {
+        error = writeFailure(path);
+        return nullptr;
+    }
+    return std::unique_ptr<SessionRecorder>(new SessionRecorder(std::move(out), path));
 }
 
 void SessionRecorder::waitUntil(uint64_t frame) {
@@ -88,12 +92,13 @@ void SessionRecorder::heard(const InputEvent& e, uint64_t frame) {
     }
 }
 
-void SessionRecorder::finish(uint64_t frame) {
-    if (finished_) return;
+std::string SessionRecorder::finish(uint64_t frame) {
+    if (finished_) return {};
     finished_ = true;
     waitUntil(frame);
     out_ << "# the session ended here\n";
     out_.close();
+    return out_ ? std::string() : writeFailure(path_);
 }
 
 }  // namespace velkcat

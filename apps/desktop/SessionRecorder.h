@@ -20,7 +20,7 @@ namespace velkcat {
 class SessionRecorder {
 public:
     // Starts the script at `path` for a game of `width` x `height`. Null, with `error` set, when
-    // the file cannot be written.
+    // the file cannot be written (its first lines must reach the file: a full disk is found here).
     static std::unique_ptr<SessionRecorder> open(const std::filesystem::path& path, int width, int height,
                                                  std::string& error);
     // The session begins: `frame` is the director's frame index now.
@@ -28,15 +28,17 @@ public:
 
     // `frame` is the director's frame index when the event is queued: it lands on the next frame.
     void heard(const InputEvent& event, uint64_t frame);
-    // Writes the wait up to `frame`, where the session ended, and closes the script.
-    void finish(uint64_t frame);
+    // Writes the wait up to `frame`, where the session ended, and closes the script. Returns
+    // what went wrong (naming the file) when any line of the script failed to reach it, or "".
+    std::string finish(uint64_t frame);
 
 private:
-    explicit SessionRecorder(std::ofstream out) : out_(std::move(out)) {}
+    SessionRecorder(std::ofstream out, std::filesystem::path path) : out_(std::move(out)), path_(std::move(path)) {}
     void waitUntil(uint64_t frame);
     void command(const std::string& text, bool runsFrame);
 
     std::ofstream out_;
+    std::filesystem::path path_;
     uint64_t start_ = 0;
     // Frames into the replay where its next command begins.
     uint64_t cursor_ = 0;
