@@ -33,7 +33,8 @@ public:
     std::string finish(uint64_t frame);
 
 private:
-    SessionRecorder(std::ofstream out, std::filesystem::path path) : out_(std::move(out)), path_(std::move(path)) {}
+    SessionRecorder(std::ofstream out, std::filesystem::path path)
+        : out_(std::move(out)), path_(std::move(path)) {}
     void waitUntil(uint64_t frame);
     void command(const std::string& text, bool runsFrame);
 
