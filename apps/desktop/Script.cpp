@@ -44,26 +44,6 @@ const CommandInfo kCommands[] = {
     {"quit", Op::Quit, "", "quit"},
 };
 
-// A word as error messages show it: in quotes, at most its first 32 bytes, bytes that are not
-// printable as \xNN, so a 50 MB word or binary junk gives a short, readable line.
-std::string quote(std::string_view word) {
-    constexpr size_t kShown = 32;
-    static const char kHex[] = "0123456789abcdef";
-    std::string out = "'";
-    for (unsigned char c : word.substr(0, kShown)) {
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    out += "'";
-    if (word.size() > kShown) out += " (" + std::to_string(word.size()) + " bytes, cut)";
-    return out;
-}
-
 std::vector<std::string> tokens(const std::string& line) {
     std::vector<std::string> out;
     std::istringstream in(line);
@@ -104,6 +84,24 @@ std::string takeArgument(char kind, const std::string& text, ScriptCommand& cmd)
 }
 
 }  // namespace
+
+std::string quote(std::string_view word) {
+    constexpr size_t kShown = 32;
+    static const char kHex[] = "0123456789abcdef";
+    std::string out = "'";
+    for (unsigned char c : word.substr(0, kShown)) {
+        if (c >= 0x20 && c < 0x7f) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    out += "'";
+    if (word.size() > kShown) out += " (" + std::to_string(word.size()) + " bytes, cut)";
+    return out;
+}
 
 const char* Script::opName(Op op) {
     for (auto& info : kCommands)

@@ -6,9 +6,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velkcat {
+
+// A word as error messages show it: in quotes, at most its first 32 bytes, bytes that are not
+// printable as \xNN, so a 50 MB word or binary junk gives a short, readable line.
+std::string quote(std::string_view word);
 
 enum class Op {
     Wait,

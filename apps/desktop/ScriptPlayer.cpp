@@ -149,7 +149,7 @@ ScriptPlayer::Step ScriptPlayer::resolve(const ScriptCommand& cmd, const std::st
     auto* scene = director().getRunningScene();
     auto path = NodePath::parse(text);
     auto node = scene && path ? path->find(*scene) : nullptr;
-    if (!node) return fail(cmd, "no node matches the path '" + text + "'");
+    if (!node) return fail(cmd, "no node matches the path " + quote(text));
     at = node->getWorldBoundingBox().center();
     // A finger cannot touch what lies outside the window (a tool on a page not shown).
     auto window = director().getWindowSize();

@@ -4,10 +4,7 @@
 // library, SettingsWriteKiller.cpp), then again from the same saved values for each step, killed
 // there, and the settings folder is read back as the next launch reads it. Every kill must leave
 // the values from before the action or from after it, never a mix, and never a broken file.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <csignal>
@@ -18,15 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "ChildRun.h"
 #include "TempFolder.h"
 #include "core/Diagnostics.h"
 #include "storage/Settings.h"
 
-extern char** environ;
-
 namespace {
 
 namespace fs = std::filesystem;
+using velkcat::test::ChildRun;
+using velkcat::test::readText;
+using velkcat::test::runVelkcat;
 
 struct Saved {
     int coins = 0;
@@ -58,13 +57,6 @@ Saved readBack(const fs::path& folder) {
             settings.getBool("openMapStep3"), settings.getBool("openMapStep4")};
     settings.close();
     return s;
-}
-
-std::string readText(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 // The text of the node named `name` in a dump, or nullopt.
@@ -124,47 +116,18 @@ const Action kActions[] = {
 
 class KillAtWrite : public ::testing::TestWithParam<Action> {
 protected:
-    struct Run {
-        int exitStatus = -1;
-        int signal = 0;
-    };
-
-    // velkcat on the action's script, in `folder`, from the action's saved values.
-    Run play(const fs::path& folder, const std::vector<std::string>& extraEnv) {
+    // velkcat on the action's script, in `folder`, from the action's saved values, with the
+    // killer library preloaded.
+    ChildRun play(const fs::path& folder, std::vector<std::string> env) {
         fs::create_directories(folder / "data");
         std::ofstream(folder / "data/settings.txt") << settingsFile(GetParam().before);
         std::ofstream(folder / "script.txt") << GetParam().script;
-        std::vector<std::string> args = {VELKCAT_BINARY, "--headless", "--assets",   VELK_ASSET_DIR,
-                                         "--script",     "script.txt", "--data-dir", "data"};
-        std::vector<std::string> env = {"LD_PRELOAD=" + std::string(WRITE_KILLER_LIBRARY),
-                                        // A sanitized build's runtime must not insist on coming first.
-                                        "ASAN_OPTIONS=verify_asan_link_order=0"};
-        for (char** e = environ; *e; ++e)
-            if (!std::string(*e).starts_with("LD_PRELOAD=") && !std::string(*e).starts_with("ASAN_OPTIONS="))
-                env.push_back(*e);
-        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-        auto pointers = [](std::vector<std::string>& strings) {
-            std::vector<char*> p;
-            for (auto& s : strings) p.push_back(s.data());
-            p.push_back(nullptr);
-            return p;
-        };
-        auto argv = pointers(args), envp = pointers(env);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addchdir_np(&files, folder.c_str());
-        posix_spawn_file_actions_addopen(&files, 1, "out.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&files, 2, "err.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        pid_t child = 0;
-        Run run;
-        if (posix_spawn(&child, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) {
-            int status = 0;
-            waitpid(child, &status, 0);
-            run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
-        }
-        posix_spawn_file_actions_destroy(&files);
-        return run;
+        env.push_back("LD_PRELOAD=" + std::string(WRITE_KILLER_LIBRARY));
+        // A sanitized build's runtime must not insist on coming first.
+        env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
+        return runVelkcat(
+            folder,
+            {"--headless", "--assets", VELK_ASSET_DIR, "--script", "script.txt", "--data-dir", "data"}, env);
     }
 
     TempFolder scratch{TempFolder::WhenFailed::Keep};
@@ -174,7 +137,7 @@ TEST_P(KillAtWrite, EveryKillLeavesTheValuesFromBeforeOrAfterTheAction) {
     const Action& action = GetParam();
     const fs::path whole = scratch / "whole";
     auto run = play(whole, {"VELK_STEP_LOG=" + (whole / "steps.txt").string()});
-    ASSERT_EQ(run.exitStatus, 0) << readText(whole / "err.txt");
+    ASSERT_EQ(run.exitStatus, 0) << run.errors;
     const Saved after = readBack(whole / "data");
     if (action.after) {
         EXPECT_EQ(after, *action.after);
@@ -198,7 +161,7 @@ TEST_P(KillAtWrite, EveryKillLeavesTheValuesFromBeforeOrAfterTheAction) {
         const fs::path folder = scratch / ("kill-" + std::to_string(step));
         auto killed = play(folder, {"VELK_KILL_AT_STEP=" + std::to_string(step)});
         const std::string where = "killed at step " + std::to_string(step) + " (" + names[step - 1] + ")";
-        ASSERT_EQ(killed.signal, SIGKILL) << where << " was not reached: " << readText(folder / "err.txt");
+        ASSERT_EQ(killed.signal, SIGKILL) << where << " was not reached: " << killed.errors;
         const Saved found = readBack(folder / "data");
         // The rename is the moment the action is saved: killed before it, nothing of it is.
         if (step <= firstRename)
