@@ -82,7 +82,8 @@ void reportProblem(ProblemKind kind, const std::string& message) {
     auto& r = reports();
     if (r.seen.size() >= kMaxReports) {
         if (r.unshown.empty())
-            writeLine(true, "more than " + std::to_string(kMaxReports) + " problems: further ones are not shown");
+            writeLine(true,
+                      "more than " + std::to_string(kMaxReports) + " problems: further ones are not shown");
         ++r.unshown[kind];
         return;
     }

@@ -1,9 +1,11 @@
 #include "storage/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -26,6 +28,11 @@ protected:
     }
 
     fs::path file() const { return folder.path() / "settings.txt"; }
+    // A new inode each time the file is replaced.
+    static ino_t identityOf(const fs::path& path) {
+        struct stat s {};
+        return ::stat(path.c_str(), &s) == 0 ? s.st_ino : 0;
+    }
     static std::string bytesOf(const fs::path& path) {
         return eng::FileUtils::readBytes(path).value_or("<none>");
     }
@@ -205,6 +212,50 @@ TEST_F(SettingsTest, AnEmptyFolderMeansTheUsersDataFolder) {
 
     ASSERT_TRUE(opened) << settings.lastError();
     EXPECT_EQ(used.lexically_normal(), (folder.path() / "Velk/VelkCatCare/settings.txt").lexically_normal());
+}
+
+// Several values saved as one: inside an update the file keeps its old values, and it gets all
+// the new ones in one write when the update ends. A set that changes nothing writes nothing, and
+// a settings file far larger than any the game writes is not read (nor replaced).
+TEST_F(SettingsTest, TheValuesOfOneUpdateReachTheFileTogether) {
+    ASSERT_TRUE(settings.open(folder.path()));
+    settings.setInteger("coin", 125);
+    const std::string before = bytesOf(file());
+    settings.update([&] {
+        settings.setInteger("coin", 5);
+        EXPECT_EQ(bytesOf(file()), before) << "nothing is written before the update ends";
+        settings.update([&] { settings.setBool("openMapStep3", true); });
+        EXPECT_EQ(bytesOf(file()), before) << "an inner update writes with the outer one";
+    });
+    EXPECT_EQ(bytesOf(file()), "#velk-settings 1\ncoin=5\nopenMapStep3=true\n#end 2\n");
+    EXPECT_EQ(eng::problemCount(), 0u);
+}
+
+TEST_F(SettingsTest, ASetThatChangesNothingWritesNothing) {
+    ASSERT_TRUE(settings.open(folder.path()));
+    settings.setInteger("coin", 7);
+    const ino_t written = identityOf(file());
+    ASSERT_NE(written, 0u);
+    settings.setInteger("coin", 7);
+    settings.update([&] { settings.setInteger("coin", 7); });
+    EXPECT_EQ(identityOf(file()), written);
+    settings.setInteger("coin", 8);
+    EXPECT_NE(identityOf(file()), written);
+}
+
+TEST_F(SettingsTest, AFileFarTooLargeIsNotReadNorReplaced) {
+    {
+        std::ofstream out(file());
+        out << "#velk-settings 1\ncoin=3\n#end 1\n";
+    }
+    fs::resize_file(file(), (1u << 20) + 1);
+    const auto size = fs::file_size(file());
+    ASSERT_TRUE(settings.open(folder.path()));
+    EXPECT_NE(settings.lastError().find("larger than 1048576 bytes"), std::string::npos)
+        << settings.lastError();
+    EXPECT_EQ(settings.getInteger("coin"), 0);
+    settings.setInteger("coin", 9);
+    EXPECT_EQ(fs::file_size(file()), size) << "a file that was not read is not overwritten";
 }
 
 }  // namespace
