@@ -131,6 +131,9 @@ eng::NodePtr VelkBaseView::openScreen(const ScreenLayout& background, const Scre
 }
 
 bool VelkBaseView::heardBegan(const eng::Touch& touch) {
+    // A handler may take the view off the stage and let it go (a store a tap on its scene
+    // closes); the view lives on until its touch is noted.
+    auto keepAlive = self();
     if (followsOneFinger_) {
         // A finger whose end never came (lifted while the view was paused) is not followed any
         // more: its gesture ends as a cancel.
@@ -154,6 +157,7 @@ bool VelkBaseView::heardBegan(const eng::Touch& touch) {
 }
 
 void VelkBaseView::heardMoved(const eng::Touch& touch) {
+    auto keepAlive = self();
     auto it =
         std::find_if(held_.begin(), held_.end(), [&](const HeldTouch& h) { return h.touch.id == touch.id; });
     if (it == held_.end()) return;
@@ -162,6 +166,7 @@ void VelkBaseView::heardMoved(const eng::Touch& touch) {
 }
 
 void VelkBaseView::heardLifted(const eng::Touch& touch, bool cancelled) {
+    auto keepAlive = self();
     auto it =
         std::find_if(held_.begin(), held_.end(), [&](const HeldTouch& h) { return h.touch.id == touch.id; });
     if (it == held_.end()) return;
