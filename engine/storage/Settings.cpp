@@ -1,13 +1,12 @@
 #include "storage/Settings.h"
 
-#include <SDL.h>
-
 #include <charconv>
 #include <optional>
 #include <system_error>
 
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
+#include "platform/DataFolder.h"
 #include "storage/AtomicFile.h"
 #include "storage/SettingsText.h"
 
@@ -19,14 +18,6 @@ namespace fs = std::filesystem;
 constexpr const char* kFileName = "settings.txt";
 // Four values take some eighty bytes; a file far larger is not the game's and is not read.
 constexpr size_t kMaxFileBytes = 1u << 20;
-
-fs::path preferenceFolder() {
-    char* pref = SDL_GetPrefPath("Velk", "VelkCatCare");
-    if (!pref) return {};
-    fs::path folder(pref);
-    SDL_free(pref);
-    return folder;
-}
 
 // The first "<file>.broken-<n>" not yet taken, so an older broken file is never replaced.
 fs::path asideName(const fs::path& file) {
@@ -64,9 +55,11 @@ void Settings::close() {
 
 bool Settings::open(const std::filesystem::path& folder) {
     close();
-    fs::path dir = folder.empty() ? preferenceFolder() : folder;
+    const platform::DataFolder fallback =
+        folder.empty() ? platform::defaultDataFolder() : platform::DataFolder{};
+    const fs::path dir = folder.empty() ? fallback.path : folder;
     if (dir.empty()) {
-        error_ = std::string("no user data folder for the settings: ") + SDL_GetError();
+        error_ = "no user data folder for the settings: " + fallback.whyNone;
         return false;
     }
     std::error_code ec;

@@ -26,9 +26,9 @@ class Settings {
 public:
     static Settings& instance();
 
-    // Uses `folder` (created if needed); an empty path means SDL's preference folder for the game.
-    // Reads the file there afresh, dropping values held before. Returns false when the folder
-    // cannot be used; values then live in memory only.
+    // Uses `folder` (created if needed); an empty path means the platform's default data folder
+    // (platform/DataFolder.h). Reads the file there afresh, dropping values held before. Returns
+    // false when the folder cannot be used; values then live in memory only.
     bool open(const std::filesystem::path& folder);
     // Forgets the file and every value; until the next open, values live in memory only.
     void close();

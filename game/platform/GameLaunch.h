@@ -15,7 +15,7 @@ namespace velk {
 
 struct LaunchOptions {
     eng::Size window{768, 1024};
-    // Settings folder; empty means SDL's preference folder for the game.
+    // Settings folder; empty means the platform's default one (SDL's preference folder on a desktop).
     std::filesystem::path dataDir;
     // Asset root; empty means the default ($VELK_ASSETS, else the build's pack).
     std::filesystem::path assetsDir;

@@ -20,10 +20,11 @@ namespace fs = std::filesystem;
 
 const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"core", {}},
+    {"platform", {}},
     {"files", {"core"}},
     {"host", {"core"}},
     {"plist", {"core", "files"}},
-    {"storage", {"core", "files"}},
+    {"storage", {"core", "files", "platform"}},
     {"audio", {"core", "files"}},
     {"render", {"core", "files"}},
     {"actions", {"core"}},
