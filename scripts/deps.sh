@@ -13,6 +13,11 @@ PACKAGES=(
   libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri
   openjdk-17-jdk-headless
   libzip-dev
+  # The arm64 cross build (the arm64 preset) and qemu-user, which runs its tests here.
+  g++-aarch64-linux-gnu qemu-user
+  libsdl2-dev:arm64 libmpg123-dev:arm64 libpugixml-dev:arm64 libpng-dev:arm64 libzip-dev:arm64
+  libgtest-dev:arm64 libgmock-dev:arm64 libegl-dev:arm64
+  libegl1:arm64 libgles2:arm64 libegl-mesa0:arm64 libgl1-mesa-dri:arm64
 )
 # A virtual display, for windowed runs without a display (play.sh) and the windowed tests.
 if [[ "${VELK_WINDOWED:-0}" == 1 ]]; then
@@ -32,5 +37,7 @@ if [[ $(id -u) -ne 0 ]]; then
 fi
 echo "velk: installing ${missing[*]}" >&2
 export DEBIAN_FRONTEND=noninteractive
+# Packages of the cross build's target come from the same archive once its architecture is added.
+dpkg --print-foreign-architectures | grep -qx arm64 || dpkg --add-architecture arm64
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
