@@ -37,6 +37,11 @@ void Director::reset() {
     haveTick_ = false;
 }
 
+void Director::resizeWindow(Size s) {
+    windowSize_ = s;
+    if (scene_) scene_->setContentSize(s);
+}
+
 void Director::runWithScene(const ScenePtr& scene) {
     if (scene_) {
         scene_->onExit();

@@ -33,6 +33,8 @@ public:
     void reset();
 
     void setWindowSize(Size s) { windowSize_ = s; }
+    // The window changed size while the game runs: the running scene takes the new size too.
+    void resizeWindow(Size s);
     Size getWindowSize() const { return windowSize_; }
     Size getVisibleSize() const { return windowSize_; }
 

@@ -6,6 +6,7 @@
 #include "core/Diagnostics.h"
 #include "director/Director.h"
 #include "display/KeepLibrariesLoaded.h"
+#include "display/SdlGlContext.h"
 #include "render/gles/GlesRenderer.h"
 #include "render/sdl/SdlRenderer.h"
 
@@ -99,10 +100,10 @@ bool Display::createWindowAndRenderer() {
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
         // Without EGL even the window cannot be made for GL; the fallback below tries a plain one.
-        if (makeWindow(SDL_WINDOW_OPENGL))
-            renderer_ = GlesRenderer::create(window_, vsync, why);
-        else
+        if (!makeWindow(SDL_WINDOW_OPENGL))
             why = SDL_GetError();
+        else if (auto context = SdlGlContext::create(window_, why))
+            renderer_ = GlesRenderer::create(std::move(context), vsync, why);
     } else if (makeWindow(0)) {
         renderer_ = SdlRenderer::create(window_, options_.renderDriver, vsync);
         if (!renderer_) why = SDL_GetError();
@@ -142,9 +143,7 @@ Display::~Display() {
 void Display::applySize(Size gameSize) {
     size_ = gameSize;
     renderer_->setLogicalSize(gameSize);
-    auto& director = Director::instance();
-    director.setWindowSize(gameSize);
-    if (auto* scene = director.getRunningScene()) scene->setContentSize(gameSize);
+    Director::instance().resizeWindow(gameSize);
 }
 
 void Display::handleEvent(const SDL_Event& event) {

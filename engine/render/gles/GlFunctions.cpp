@@ -1,15 +1,13 @@
 #include "render/gles/GlFunctions.h"
 
-#include <SDL.h>
-
 namespace eng::gl {
 
-bool Functions::load(const char** missing) {
-#define VELK_GL_LOAD(type, name)                                      \
-    name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name)); \
-    if (!name) {                                                      \
-        *missing = "gl" #name;                                        \
-        return false;                                                 \
+bool Functions::load(GlContext& context, const char** missing) {
+#define VELK_GL_LOAD(type, name)                                    \
+    name = reinterpret_cast<type>(context.procAddress("gl" #name)); \
+    if (!name) {                                                    \
+        *missing = "gl" #name;                                      \
+        return false;                                               \
     }
     VELK_GL_FUNCTIONS(VELK_GL_LOAD)
 #undef VELK_GL_LOAD

@@ -1,9 +1,13 @@
-// The OpenGL ES 2 entry points the GLES2 backend calls, looked up once through SDL for the
-// context it made (so the engine links to no GL library itself, as on a phone where the driver
-// comes with the context).
+// The OpenGL ES 2 entry points the GLES2 backend calls, looked up once for the context it draws
+// with (so the engine links to no GL library itself, as on a phone where the driver comes with
+// the context).
 #pragma once
 
-#include <SDL_opengles2.h>
+// Only the types: every call goes through the entry points looked up below.
+#define GL_GLES_PROTOTYPES 0
+#include <GLES2/gl2.h>
+
+#include "render/gles/GlContext.h"
 
 namespace eng::gl {
 
@@ -63,9 +67,9 @@ struct Functions {
     VELK_GL_FUNCTIONS(VELK_GL_MEMBER)
 #undef VELK_GL_MEMBER
 
-    // Looks every entry point up for the current context; false (naming the first missing
-    // one in `missing`) when the driver lacks any.
-    bool load(const char** missing);
+    // Looks every entry point up in `context`; false (naming the first missing one in
+    // `missing`) when the driver lacks any.
+    bool load(GlContext& context, const char** missing);
 };
 
 }  // namespace eng::gl

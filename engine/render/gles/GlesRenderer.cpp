@@ -68,26 +68,23 @@ bool indexesQuads(const int* indices, int indexCount, int vertexCount) {
 
 }  // namespace
 
-std::unique_ptr<GlesRenderer> GlesRenderer::create(SDL_Window* window, bool vsync, std::string& why) {
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
-        why = SDL_GetError();
-        return nullptr;
-    }
-    std::unique_ptr<GlesRenderer> r(new GlesRenderer(window, context));
+std::unique_ptr<GlesRenderer> GlesRenderer::create(std::unique_ptr<GlContext> context, bool vsync,
+                                                   std::string& why) {
+    std::unique_ptr<GlesRenderer> r(new GlesRenderer(std::move(context)));
     if (!r->setUp(why)) return nullptr;
-    r->vsync_ = vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!vsync) SDL_GL_SetSwapInterval(0);
+    r->vsync_ = vsync && r->context_->setSwapInterval(1);
+    if (!vsync) r->context_->setSwapInterval(0);
     return r;
 }
 
-GlesRenderer::GlesRenderer(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+GlesRenderer::GlesRenderer(std::unique_ptr<GlContext> context) : context_(std::move(context)) {
     driverName_ = "opengles2";
 }
 
 bool GlesRenderer::setUp(std::string& why) {
     const char* missing = nullptr;
-    if (!gl_.load(&missing)) {
+    context_->makeCurrent();
+    if (!gl_.load(*context_, &missing)) {
         why = std::string("the GL driver lacks ") + missing;
         return false;
     }
@@ -169,17 +166,19 @@ bool GlesRenderer::setUp(std::string& why) {
 }
 
 GlesRenderer::~GlesRenderer() {
-    SDL_GL_MakeCurrent(window_, context_);
-    if (program_) {
-        forgetTextures();
+    if (!abandoned_) context_->makeCurrent();
+    forgetTextures();
+    if (program_ && !abandoned_) {
         GLuint buffers[3] = {vertexBuffer_, quadIndexBuffer_, indexBuffer_};
         gl_.DeleteBuffers(3, buffers);
         gl_.DeleteTextures(1, &white_);
         gl_.DeleteProgram(program_);
-    } else {
-        forgetTextures();
     }
-    SDL_GL_DeleteContext(context_);
+}
+
+void GlesRenderer::abandonContext() {
+    abandoned_ = true;
+    forgetTextures();
 }
 
 void GlesRenderer::forgetTextures() {
@@ -189,12 +188,12 @@ void GlesRenderer::forgetTextures() {
     batchTexture_ = nullptr;
     targets_.resize(1);
     copies_.forgetAll();
-    if (program_) selectTarget();
+    if (program_ && !abandoned_) selectTarget();
 }
 
 void GlesRenderer::freeCopy(NativeTexture& n) {
-    // After a lost context the names mean nothing any more; deleting them is harmless.
-    if (!gl_.DeleteTextures) return;
+    // After a lost context the names mean nothing any more, or name another context's objects.
+    if (!gl_.DeleteTextures || abandoned_) return;
     gl_.DeleteTextures(1, &n.id);
     if (n.framebuffer) gl_.DeleteFramebuffers(1, &n.framebuffer);
 }
@@ -259,9 +258,7 @@ GlesRenderer::NativeTexture* GlesRenderer::makeCopy(Texture& t) {
 }
 
 Size GlesRenderer::drawablePixels() const {
-    int w = 0, h = 0;
-    SDL_GL_GetDrawableSize(window_, &w, &h);
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return context_->drawablePixels();
 }
 
 Size GlesRenderer::outputSize() const {
@@ -322,7 +319,7 @@ void GlesRenderer::applyClip() {
 
 void GlesRenderer::beginFrame(Color4B clear) {
     // Another context (a second window, a measuring program) may have been made current since.
-    SDL_GL_MakeCurrent(window_, context_);
+    context_->makeCurrent();
     if (targets_.size() > 1) {
         reportProblem(ProblemKind::Other, "a render texture was begun and never ended; drawing it stopped");
         while (targets_.size() > 1) popTarget();
@@ -339,7 +336,7 @@ void GlesRenderer::endFrame() {
     flush();
     finishFrame(drawCalls_);
     if (presentOnEnd_) {
-        SDL_GL_SwapWindow(window_);
+        context_->present();
         frameShown();
     } else {
         gl_.Flush();

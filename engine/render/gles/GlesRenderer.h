@@ -1,13 +1,11 @@
 // Our drawing backend on OpenGL ES 2, the path a phone takes, windowed or headless (an EGL
-// context on SDL's offscreen driver). Everything goes through one shader pair and one
-// streaming vertex buffer: a quad is four vertices, drawn with a static index buffer that
-// repeats the two triangles of a quad; other triangle lists (particles, streaks) bring their
-// own indices. Consecutive draws with the same texture and blend mode are one draw call.
-// Textures get their GPU copy on first draw (again when their pixels change); render-target
+// context on SDL's offscreen driver), or in the context a phone's GLSurfaceView made. Everything
+// goes through one shader pair and one streaming vertex buffer: a quad is four vertices, drawn
+// with a static index buffer that repeats the two triangles of a quad; other triangle lists
+// (particles, streaks) bring their own indices. Consecutive draws with the same texture and blend mode are
+// one draw call. Textures get their GPU copy on first draw (again when their pixels change); render-target
 // textures are drawn into through a framebuffer each.
 #pragma once
-
-#include <SDL.h>
 
 #include <memory>
 #include <optional>
@@ -22,9 +20,10 @@ namespace eng {
 
 class GlesRenderer : public WindowRenderer {
 public:
-    // A renderer with a GLES2 context of its own for `window` (made with SDL_WINDOW_OPENGL);
-    // null, with `why` filled in, when no such context can be made.
-    static std::unique_ptr<GlesRenderer> create(SDL_Window* window, bool vsync, std::string& why);
+    // A renderer drawing with `context`, which it keeps to the end; null, with `why` filled
+    // in, when the driver lacks what the renderer needs.
+    static std::unique_ptr<GlesRenderer> create(std::unique_ptr<GlContext> context, bool vsync,
+                                                std::string& why);
     ~GlesRenderer() override;
     GlesRenderer(const GlesRenderer&) = delete;
     GlesRenderer& operator=(const GlesRenderer&) = delete;
@@ -41,13 +40,16 @@ public:
     bool hasVsync() const override { return vsync_; }
     void forgetTextures() override;
     uint64_t bytesUploaded() const override { return copies_.uploadedBytes(); }
+    // The context's GPU side is gone (a phone lost it): every GPU copy is forgotten without a
+    // GL call, and none is made again; textures upload into the next renderer.
+    void abandonContext();
     // Waits until the GPU has drawn everything sent so far (for measuring frames).
     void finish();
 
 private:
     struct NativeTexture;
 
-    GlesRenderer(SDL_Window* window, SDL_GLContext context);
+    explicit GlesRenderer(std::unique_ptr<GlContext> context);
     bool setUp(std::string& why);
     friend class GpuCopies<GlesRenderer, NativeTexture>;
     NativeTexture* makeCopy(Texture& texture);
@@ -63,9 +65,9 @@ private:
     void selectTarget() override;
     Size drawablePixels() const;
 
-    SDL_Window* window_;
-    SDL_GLContext context_;
+    std::unique_ptr<GlContext> context_;
     gl::Functions gl_;
+    bool abandoned_ = false;
     bool vsync_ = false;
     GLuint program_ = 0, vertexBuffer_ = 0, quadIndexBuffer_ = 0, indexBuffer_ = 0, white_ = 0;
     GLint transformUniform_ = -1;
