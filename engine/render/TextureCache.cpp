@@ -97,6 +97,16 @@ void TextureCache::purgeUnused() {
     }
 }
 
+void TextureCache::dropUnused() {
+    const size_t budget = keepBudget_;
+    keepBudget_ = 0;
+    for (size_t before = entries_.size() + 1; entries_.size() < before;) {
+        before = entries_.size();
+        purgeUnused();
+    }
+    keepBudget_ = budget;
+}
+
 void TextureCache::clear() {
     entries_.clear();
     PictureIndex::instance().forget();

@@ -30,6 +30,9 @@ public:
     TexturePtr add(const std::string& key, const Image& image);
     bool contains(std::string_view key) const;
     void purgeUnused();
+    // Short of memory: every picture nothing but the cache holds goes, the budget kept for
+    // scene switches too (an atlas whose last region went goes with it).
+    void dropUnused();
     void clear();
     size_t size() const { return entries_.size(); }
 

@@ -211,6 +211,22 @@ TEST_F(AtlasTest, PicturesInTheIndexAreRegionsOfTheirAtlasByTheirOwnNames) {
     EXPECT_EQ(eng::problemCount(), 0u);
 }
 
+TEST_F(AtlasTest, ShortOfMemoryEveryPictureNothingUsesGoesAndTheAtlasWithItsLastRegion) {
+    auto& cache = eng::TextureCache::instance();
+    auto red = cache.get("red.png");
+    cache.get("green.png");
+    cache.dropUnused();
+    EXPECT_TRUE(cache.contains("red.png")) << "on screen";
+    EXPECT_FALSE(cache.contains("green.png")) << "within the budget, but memory is short";
+    red.reset();
+    cache.dropUnused();
+    EXPECT_EQ(cache.size(), 0u);
+
+    cache.get("green.png");
+    cache.purgeUnused();
+    EXPECT_TRUE(cache.contains("green.png")) << "scene switches keep their budget";
+}
+
 TEST_F(AtlasTest, ABrokenIndexIsReportedAndPicturesLoadOneByOne) {
     writeIndex(R"({"pictures": {"green.png": ["atlas/scene-0.png", 4]}})");
     auto green = eng::TextureCache::instance().get("green.png");
