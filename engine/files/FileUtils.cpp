@@ -77,6 +77,15 @@ bool FileUtils::setAssetRoot(const std::filesystem::path& root) {
     return archive_ != nullptr;
 }
 
+bool FileUtils::isReadableRoot() const {
+    if (archive_) return true;
+    std::error_code ec;
+    const fs::path folder = root_.empty() ? fs::path(".") : root_;
+    if (!fs::is_directory(folder, ec)) return false;
+    fs::directory_iterator entries(folder, ec);
+    return !ec;
+}
+
 std::string FileUtils::archiveName(const fs::path& path) const {
     if (!archive_) return {};
     auto inside = path.lexically_normal().lexically_relative(root_.lexically_normal());

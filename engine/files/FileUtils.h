@@ -39,6 +39,9 @@ public:
     // false; nothing is found under it then.
     bool setAssetRoot(const std::filesystem::path& root);
     const std::filesystem::path& getAssetRoot() const { return root_; }
+    // Whether the root is there to read: an archive that opened, or a folder whose entries can
+    // be listed (an empty root: the current folder).
+    bool isReadableRoot() const;
     // Appends a search path (relative to the root, or absolute); a path already present is kept once.
     void addSearchPath(const std::string& path);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }

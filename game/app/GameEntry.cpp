@@ -5,7 +5,9 @@
 #include "app/VelkMain.h"
 #include "app/VelkScreenManager.h"
 #include "director/Director.h"
+#include "files/FileUtils.h"
 #include "platform/VelkSDKManager.h"
+#include "scenes/home/LogoView.h"
 
 namespace velk {
 
@@ -14,6 +16,18 @@ void startGame() {
     eng::Director::instance().setAnimationInterval(1.0f / 60.0f);
     VelkMain().onRun();
     VelkScreenManager::getInstance()->changeScene(SCENE_LOGO);
+}
+
+std::string whyGameCannotStart() {
+    auto& files = eng::FileUtils::instance();
+    const auto& root = files.getAssetRoot();
+    if (!files.isReadableRoot())
+        return "the asset root '" + root.string() + "' is not a folder or archive that can be read";
+    for (const char* path : VelkMain::kSearchPaths) files.addSearchPath(path);
+    if (!files.exists(LogoView::kPicture))
+        return "the asset pack in '" + root.string() + "' lacks " + LogoView::kPicture +
+               ", the first scene's picture";
+    return {};
 }
 
 void stopGame() {

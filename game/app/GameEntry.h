@@ -5,6 +5,7 @@
 // callbacks, all on the one game thread.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,9 @@ namespace velk {
 // scene with its four root layers, then the logo scene. A run already going is ended first, so
 // a second start in the same process (an Android activity re-created) is a fresh launch.
 void startGame();
+// Why the game cannot start from the asset root set now (empty: it can): the root is not a
+// folder or archive that can be read, or the first scene's files are not in it.
+std::string whyGameCannotStart();
 // Ends the run: the root scene goes and every per-run instance (game state, managers, root
 // layers) is dropped. Nothing is saved here.
 void stopGame();

@@ -14,7 +14,7 @@ namespace velk {
 
 void VelkMain::onRun() {
     auto& files = eng::FileUtils::instance();
-    for (const char* path : {"common", "sound", "particle"}) files.addSearchPath(path);
+    for (const char* path : kSearchPaths) files.addSearchPath(path);
     VelkLocalManager::getInstance()->onReadLocal();
     VelkLockManager::getInstance()->onInitLock();
 

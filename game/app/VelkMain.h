@@ -4,10 +4,15 @@
 // so the effects layer is drawn last and hears touches first.
 #pragma once
 
+#include <array>
+
 namespace velk {
 
 class VelkMain {
 public:
+    // Appended after the asset root, in this order.
+    static constexpr std::array<const char*, 3> kSearchPaths{"common", "sound", "particle"};
+
     void onRun();
 };
 

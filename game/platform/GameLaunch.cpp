@@ -13,6 +13,17 @@
 namespace velk {
 namespace {
 
+std::string& launchError() {
+    static std::string* error = new std::string();
+    return *error;
+}
+
+bool refuse(const std::string& why) {
+    launchError() = why;
+    eng::reportProblem(eng::ProblemKind::Other, "the game cannot start: " + why);
+    return false;
+}
+
 bool usable(float side) {
     return std::isfinite(side) && side >= 1 && side <= kLargestWindow;
 }
@@ -30,11 +41,10 @@ std::string sizeText(eng::Size s) {
 }  // namespace
 
 bool launchGame(const LaunchOptions& options) {
-    if (!usable(options.window.width) || !usable(options.window.height)) {
-        eng::reportProblem(eng::ProblemKind::Other, "window size " + sizeText(options.window) +
-                                                        " is not usable (1 to 16384 pixels a side)");
-        return false;
-    }
+    launchError().clear();
+    if (!usable(options.window.width) || !usable(options.window.height))
+        return refuse("window size " + sizeText(options.window) +
+                      " is not usable (1 to 16384 pixels a side)");
     stopGame();
     auto& director = eng::Director::instance();
     director.reset();
@@ -42,12 +52,17 @@ bool launchGame(const LaunchOptions& options) {
     auto& files = eng::FileUtils::instance();
     files.reset();
     if (!options.assetsDir.empty()) files.setAssetRoot(options.assetsDir);
+    if (auto why = whyGameCannotStart(); !why.empty()) return refuse(why);
     auto& settings = eng::Settings::instance();
     if (!settings.open(options.dataDir)) eng::reportProblem(eng::ProblemKind::Other, settings.lastError());
     eng::Audio::instance().open(options.audioOutput);
     eng::Host::install(options.host);
     startGame();
     return true;
+}
+
+const std::string& lastLaunchError() {
+    return launchError();
 }
 
 }  // namespace velk

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "audio/AudioOutput.h"
 #include "core/Math.h"
@@ -26,8 +27,12 @@ struct LaunchOptions {
 };
 
 // Ends any run going, resets the engine and starts the game. A window size that is not a
-// positive, finite size up to kLargestWindow is reported and refused (false); nothing starts.
+// positive, finite size up to kLargestWindow, an asset root that cannot be read or a pack
+// without the first scene's files is reported and refused (false, the reason in
+// lastLaunchError()); nothing starts then.
 bool launchGame(const LaunchOptions& options);
+// Why the last launchGame refused to start; empty after one that started.
+const std::string& lastLaunchError();
 
 inline constexpr float kLargestWindow = 16384;
 

@@ -18,7 +18,7 @@ std::shared_ptr<LogoView> LogoView::create() {
 
 void LogoView::onRun() {
     auto size = eng::Director::instance().getWindowSize();
-    auto logo = eng::Sprite::create("logo.png");
+    auto logo = eng::Sprite::create(kPicture);
     addChild(logo);
     logo->setScale(VelkScreenManager::getScreenBigScale());
     logo->setPosition(size.width / 2, size.height / 2);

@@ -9,6 +9,8 @@ namespace velk {
 class LogoView : public VelkBaseView {
 public:
     static constexpr float kShowSeconds = 0.5f;
+    // The one file the first scene of a run shows: a pack without it cannot start the game.
+    static constexpr const char* kPicture = "logo.png";
 
     static std::shared_ptr<LogoView> create();
 
