@@ -1,19 +1,26 @@
 // The library's face to Java. JNI_OnLoad keeps the VM and global references to the host's two
 // classes; the exported functions follow the JNI naming rule for
 //   com.velk.catcare.ADRewardVideoManager — the host's reward-video callbacks, and
-//   com.velk.catcare.VelkNative           — what a Java activity drives the game with.
-// Everything is called on the game thread, the one that calls VelkNative.step.
+//   com.velk.catcare.VelkNative           — what the app's GL view drives the game with.
+// Each entry hands over to the phone entries (platform/PhoneGame), whose thread rules hold
+// here: the game thread is the view's render thread; touches, keys, pause, resume, low memory
+// and the callbacks may come from any thread. No C++ exception leaves an entry: it is caught,
+// reported (the log the host reads) and answered as a failure.
 #include <jni.h>
 
-#include <memory>
+#include <exception>
 #include <string>
 
 #include "app/GameEntry.h"
-#include "director/Director.h"
-#include "display/Display.h"
-#include "platform/GameLaunch.h"
+#include "audio/Audio.h"
+#include "core/Diagnostics.h"
+#include "platform/PhoneGame.h"
 #include "platform/jni/JniAudio.h"
 #include "platform/jni/JniHost.h"
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
 
 namespace {
 
@@ -23,8 +30,6 @@ constexpr const char* kRewardVideoClass = "com/velk/catcare/ADRewardVideoManager
 JavaVM* gVm = nullptr;
 jclass gUtility = nullptr;
 jclass gRewardVideo = nullptr;
-// The window of a run started with its own surface; none for a headless run.
-std::unique_ptr<eng::Display> gDisplay;
 
 // A global reference to the class, or null (with the pending ClassNotFoundError cleared).
 jclass globalClass(JNIEnv* env, const char* name) {
@@ -47,32 +52,60 @@ std::string text(JNIEnv* env, jstring s) {
     return out;
 }
 
-bool launch(JNIEnv* env, jint width, jint height, jstring dataDir, jstring assetsDir) {
-    velk::LaunchOptions options;
-    options.window = {static_cast<float>(width), static_cast<float>(height)};
-    options.dataDir = text(env, dataDir);
-    options.assetsDir = text(env, assetsDir);
-    options.host = std::make_shared<velk::JniHost>(gVm, gUtility);
-    options.audioOutput = velk::hostAudioOutput();
-    return velk::launchGame(options);
+// Runs `body`, answering `failed` when it throws, after saying what was thrown.
+template <typename Result, typename Body>
+Result guarded(const char* entry, Result failed, Body body) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        eng::reportProblem(eng::ProblemKind::Other, std::string(entry) + " failed: " + e.what());
+    } catch (...) {
+        eng::reportProblem(eng::ProblemKind::Other, std::string(entry) + " failed");
+    }
+    return failed;
 }
+
+template <typename Body>
+void guarded(const char* entry, Body body) {
+    guarded(entry, 0, [&] {
+        body();
+        return 0;
+    });
+}
+
+jboolean answer(bool ok) {
+    return ok ? JNI_TRUE : JNI_FALSE;
+}
+
+jstring newString(JNIEnv* env, const std::string& s) {
+    return env->NewStringUTF(s.c_str());
+}
+
+#ifdef __ANDROID__
+void androidLog(bool problem, const std::string& line) {
+    __android_log_write(problem ? ANDROID_LOG_WARN : ANDROID_LOG_INFO, "velk", line.c_str());
+}
+#endif
 
 }  // namespace
 
 extern "C" {
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_ADRewardVideoManager_onRewardVideoSuccess(JNIEnv*, jclass) {
-    velk::onRewardVideoSuccess();
+    guarded("onRewardVideoSuccess", [] { velk::phone::rewardVideoReady(); });
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_ADRewardVideoManager_onRewardVideoClose(JNIEnv*, jclass) {
-    velk::onRewardVideoClose();
+    guarded("onRewardVideoClose", [] { velk::phone::rewardVideoClosed(); });
 }
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     gVm = vm;
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+#ifdef __ANDROID__
+    eng::setLogSink(androidLog);
+#endif
     gUtility = globalClass(env, kUtilityClass);
     gRewardVideo = globalClass(env, kRewardVideoClass);
     // Bound explicitly as well as by exported name, so the callbacks work however the library's
@@ -92,89 +125,99 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
 JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_start(JNIEnv* env, jclass, jint width,
                                                                   jint height, jstring dataDir,
                                                                   jstring assetsDir) {
-    gDisplay.reset();
-    return launch(env, width, height, dataDir, assetsDir) ? JNI_TRUE : JNI_FALSE;
+    return guarded("start", JNI_FALSE, [&] {
+        velk::LaunchOptions options;
+        options.window = {static_cast<float>(width), static_cast<float>(height)};
+        options.dataDir = text(env, dataDir);
+        options.assetsDir = text(env, assetsDir);
+        options.host = std::make_shared<velk::JniHost>(gVm, gUtility);
+        options.audioOutput = velk::hostAudioOutput();
+        return answer(velk::phone::start(options));
+    });
 }
 
-JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_startWithSurface(JNIEnv* env, jclass, jint width,
-                                                                             jint height, jstring dataDir,
-                                                                             jstring assetsDir) {
-    gDisplay.reset();
-    eng::DisplayOptions display;
-    display.size = {static_cast<float>(width), static_cast<float>(height)};
-    display.resizable = false;
-    gDisplay = eng::Display::open(display);
-    if (!gDisplay) return JNI_FALSE;
-    return launch(env, width, height, dataDir, assetsDir) ? JNI_TRUE : JNI_FALSE;
+JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_lastError(JNIEnv* env, jclass) {
+    return newString(env,
+                     guarded("lastError", std::string("unknown"), [] { return velk::phone::lastError(); }));
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_stop(JNIEnv*, jclass) {
-    velk::stopGame();
-    gDisplay.reset();
-    eng::Host::install(nullptr);
+    guarded("stop", [] {
+        velk::phone::stop();
+        eng::Host::install(nullptr);
+    });
 }
 
-JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_screenshot(JNIEnv* env, jclass, jstring path) {
-    return gDisplay && gDisplay->saveScreenshot(text(env, path)) ? JNI_TRUE : JNI_FALSE;
+JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_surfaceCreated(JNIEnv*, jclass) {
+    return guarded("surfaceCreated", JNI_FALSE, [] { return answer(velk::phone::surfaceCreated()); });
+}
+
+JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_surfaceChanged(JNIEnv*, jclass, jint width,
+                                                                       jint height) {
+    guarded("surfaceChanged", [&] { velk::phone::surfaceChanged(width, height); });
+}
+
+JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_drawFrame(JNIEnv*, jclass) {
+    guarded("drawFrame", [] { velk::phone::drawFrame(); });
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_step(JNIEnv*, jclass, jfloat seconds) {
-    eng::Director::instance().step(seconds);
+    guarded("step", [&] { velk::phone::drawFrame(seconds); });
 }
 
-// Android reports touches from the top-left corner; the game counts y upwards.
+JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_screenshot(JNIEnv* env, jclass, jstring path) {
+    return guarded("screenshot", JNI_FALSE, [&] { return answer(velk::phone::screenshot(text(env, path))); });
+}
+
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_touch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
                                                               jfloat y) {
-    auto& director = eng::Director::instance();
-    eng::Vec2 at{x, director.getWindowSize().height - y};
-    switch (phase) {
-        case 0:
-            director.touchBegan(id, at);
-            break;
-        case 1:
-            director.touchMoved(id, at);
-            break;
-        case 2:
-            director.touchEnded(id, at);
-            break;
-        case 3:
-            director.touchCancelled(id, at);
-            break;
-        default:
-            break;
-    }
+    if (phase < 0 || phase > static_cast<jint>(eng::TouchPhase::Cancelled)) return;
+    guarded("touch", [&] { velk::phone::touch(static_cast<eng::TouchPhase>(phase), id, x, y); });
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_backKey(JNIEnv*, jclass) {
-    auto& director = eng::Director::instance();
-    director.keyPressed(eng::KeyCode::Back);
-    director.keyReleased(eng::KeyCode::Back);
+    guarded("backKey", [] { velk::phone::backKey(); });
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_pause(JNIEnv*, jclass) {
-    eng::Director::instance().enterBackground();
+    guarded("pause", [] { velk::phone::pause(); });
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_resume(JNIEnv*, jclass) {
-    eng::Director::instance().enterForeground();
+    guarded("resume", [] { velk::phone::resume(); });
+}
+
+JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_lowMemory(JNIEnv*, jclass) {
+    guarded("lowMemory", [] { velk::phone::lowMemory(); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_describeState(JNIEnv* env, jclass) {
-    return env->NewStringUTF(velk::describeState().dump().c_str());
+    return newString(
+        env, guarded("describeState", std::string("{}"), [] { return velk::describeState().dump(); }));
+}
+
+JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_soundState(JNIEnv* env, jclass) {
+    return newString(env, guarded("soundState", std::string("{}"), [] {
+                         auto& audio = eng::Audio::instance();
+                         return nlohmann::json{{"musicPlaying", audio.isMusicPlaying()},
+                                               {"outputPaused", audio.isOutputPaused()}}
+                             .dump();
+                     }));
 }
 
 JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_changeScene(JNIEnv* env, jclass, jstring scene) {
-    return velk::changeScene(text(env, scene)) ? JNI_TRUE : JNI_FALSE;
+    return guarded("changeScene", JNI_FALSE, [&] { return answer(velk::changeScene(text(env, scene))); });
 }
 
 // The game's own way into the host, for a Java side that wants to check its utility class.
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_hostCall(JNIEnv* env, jclass, jstring method) {
-    eng::Host::invoke(text(env, method));
+    guarded("hostCall", [&] { eng::Host::invoke(text(env, method)); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_hostCallString(JNIEnv* env, jclass,
                                                                           jstring method) {
-    return env->NewStringUTF(eng::Host::invokeString(text(env, method)).c_str());
+    return newString(env, guarded("hostCallString", std::string(),
+                                  [&] { return eng::Host::invokeString(text(env, method)); }));
 }
 
 }  // extern "C"

@@ -3,6 +3,19 @@
 #include "core/Diagnostics.h"
 
 namespace velk {
+namespace {
+
+// A thread of the library's own that had to be attached to the VM is detached when it ends, so
+// the VM never waits for it or keeps its Java thread object.
+struct Attachment {
+    JavaVM* vm = nullptr;
+    ~Attachment() {
+        if (vm) vm->DetachCurrentThread();
+    }
+};
+thread_local Attachment attachment;
+
+}  // namespace
 
 JNIEnv* JniHost::environment(JavaVM* vm) {
     if (!vm) return nullptr;
@@ -10,6 +23,7 @@ JNIEnv* JniHost::environment(JavaVM* vm) {
     if (vm->GetEnv(&env, JNI_VERSION_1_6) == JNI_OK) return static_cast<JNIEnv*>(env);
     JNIEnv* attached = nullptr;
     if (vm->AttachCurrentThread(reinterpret_cast<void**>(&attached), nullptr) != JNI_OK) return nullptr;
+    attachment.vm = vm;
     return attached;
 }
 

@@ -19,7 +19,8 @@ public:
     void call(const std::string& method) override;
     std::string callString(const std::string& method) override;
 
-    // The calling thread's environment, attaching the thread to the VM if it is not yet.
+    // The calling thread's environment, attaching the thread to the VM if it is not yet (and
+    // detaching it again when the thread ends).
     static JNIEnv* environment(JavaVM* vm);
 
 private:

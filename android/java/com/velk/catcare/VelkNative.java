@@ -1,9 +1,16 @@
 package com.velk.catcare;
 
 /**
- * What an activity drives the game with. All calls belong on one thread, the game thread: start
- * the game, then call {@link #step} once a frame, and pass on touches, the back key and the
- * activity's pause and resume. Loading this class loads the native library "velkgame".
+ * The native entries of the game. {@link VelkGameView} and {@link VelkRenderer} call them as an
+ * Android app's GL view does; an app with a GL loop of its own may call them itself.
+ *
+ * <p>Threads: the game thread is the one where the GL context is current (the view's render
+ * thread). {@link #start}, {@link #stop}, {@link #surfaceCreated}, {@link #surfaceChanged},
+ * {@link #drawFrame}, {@link #step}, {@link #screenshot}, {@link #describeState},
+ * {@link #changeScene} and the host-call checks belong there. {@link #touch}, {@link #backKey},
+ * {@link #pause}, {@link #resume}, {@link #lowMemory} and the reward-video callbacks may be
+ * called from any thread: they reach the game at the start of its next frame. Loading this class
+ * loads the native library "velkgame".
  */
 public final class VelkNative {
     public static final int TOUCH_BEGAN = 0;
@@ -18,40 +25,57 @@ public final class VelkNative {
     private VelkNative() {}
 
     /**
-     * Starts a fresh run of the game, headless, for a window of width x height pixels; saved
-     * values live in dataDir, assets are read from assetsDir (empty: the library's default): a
-     * folder, a zip archive, or a folder inside the app's own package, read in place
-     * (getApplicationInfo().sourceDir + "/assets"). False when the size is not usable.
+     * Starts a fresh run of the game for a surface of width x height pixels; saved values live
+     * in dataDir, assets are read from assetsDir (empty: the library's default): a folder, a zip
+     * archive, or a folder inside the app's own package, read in place
+     * (getApplicationInfo().sourceDir + "/assets"). False, with the reason in
+     * {@link #lastError}, when the size is not usable, the asset root cannot be read or the pack
+     * lacks the first scene's files. Without a surface the run draws nothing.
      */
     public static native boolean start(int width, int height, String dataDir, String assetsDir);
 
-    /**
-     * The same with a window of its own (SDL's; on a desktop JVM, or SDL's offscreen driver),
-     * drawn every frame. False when no window can be opened or the size is not usable.
-     */
-    public static native boolean startWithSurface(int width, int height, String dataDir, String assetsDir);
+    /** Why the last start or surfaceCreated failed; empty when it worked. */
+    public static native String lastError();
 
-    /** Writes the last frame of the run's own window as PNG; false without one. */
-    public static native boolean screenshot(String path);
-
-    /** Ends the run and closes its window; nothing is saved. */
+    /** Ends the run; nothing is saved. */
     public static native void stop();
 
-    /** One frame of the given length. */
+    /**
+     * A GL context (OpenGL ES 2) is current on this thread: the game draws in it from now on.
+     * Called again when the old context was lost, every picture is drawn anew in the new one.
+     */
+    public static native boolean surfaceCreated();
+
+    /** The surface's size in pixels; a new size after start fits the game to it. */
+    public static native void surfaceChanged(int width, int height);
+
+    /** One frame of the real time since the last one, drawn into the current context. */
+    public static native void drawFrame();
+
+    /** One frame of exactly the given length (a host with a clock of its own, tests). */
     public static native void step(float seconds);
 
-    /** A touch in view coordinates: pixels from the top-left corner. */
+    /** Draws the current frame and writes it as PNG; false without a surface. */
+    public static native boolean screenshot(String path);
+
+    /** A touch in view coordinates: pixels from the top-left corner; id is the pointer's id. */
     public static native void touch(int phase, int id, float x, float y);
 
     public static native void backKey();
 
-    /** The activity goes to the background: no frames run until {@link #resume}. */
+    /** The activity goes to the background: frames stop, the sound output falls silent. */
     public static native void pause();
 
     public static native void resume();
 
+    /** The system is short of memory: cached pictures not on screen are dropped. */
+    public static native void lowMemory();
+
     /** The current scene and every game-state value, as JSON. */
     public static native String describeState();
+
+    /** {"musicPlaying": the game's music plays, "outputPaused": the sound output is silenced}. */
+    public static native String soundState();
 
     /** Switches to a scene by name ("SCENE_MAP" or "map"); false for a name that is no scene. */
     public static native boolean changeScene(String scene);

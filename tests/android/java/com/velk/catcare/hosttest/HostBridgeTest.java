@@ -29,6 +29,7 @@ public final class HostBridgeTest {
         check("start", VelkNative.start(768, 1024, data, assets));
         expectCalls("the logo: the banner hidden, none shown", List.of("hideAdmobJNI"));
         check("a strange size is refused", !VelkNative.start(0, 1024, data, assets));
+        check("saying why: " + VelkNative.lastError(), VelkNative.lastError().contains("0 x 1024"));
         check("start again", VelkNative.start(768, 1024, data, assets));
         host.take();
         steps(29);
@@ -79,6 +80,9 @@ public final class HostBridgeTest {
         expectCalls("back in the foreground the switch goes on", List.of("showAdmobJNI", "showChartBoostJNI"));
 
         ADRewardVideoManager.onRewardVideoSuccess();
+        check("the callback waits for the next frame",
+                VelkNative.describeState().contains("\"RewardVideoSuccess\":false"));
+        steps(1);
         check("video ready", VelkNative.describeState().contains("\"RewardVideoSuccess\":true"));
         ADRewardVideoManager.onRewardVideoClose();
         steps(1);
@@ -91,14 +95,7 @@ public final class HostBridgeTest {
         check("missing string method answers empty", VelkNative.hostCallString("noSuchStringJNI").isEmpty());
         host.take();
 
-        check("a headless run has no pictures", !VelkNative.screenshot(data + "/none.png"));
-        check("start with a surface", VelkNative.startWithSurface(384, 512, data, assets));
-        expectCalls("a fresh run: the logo again", List.of("hideAdmobJNI"));
-        check("back to the defaults", VelkNative.describeState().contains("\"IsCommon\":false"));
-        steps(3);
-        java.nio.file.Path shot = java.nio.file.Path.of(data, "frame.png");
-        check("the surface's frame is written", VelkNative.screenshot(shot.toString()) && Files.size(shot) > 0);
-
+        check("a run without a surface has no pictures", !VelkNative.screenshot(data + "/none.png"));
         VelkNative.stop();
         if (!failures.isEmpty()) {
             failures.forEach(f -> System.err.println("FAILED: " + f));

@@ -1,0 +1,88 @@
+package com.velk.catcare;
+
+import android.content.Context;
+import android.opengl.GLSurfaceView;
+import android.view.MotionEvent;
+
+/**
+ * The game's view: a {@link GLSurfaceView} whose renderer ({@link VelkRenderer}) runs the game
+ * on the view's render thread, the game thread. Touches, the back key, pause, resume and low
+ * memory come from the UI thread and are queued by the native side onto the game thread, so
+ * they are handed over straight away. The activity forwards its lifecycle:
+ * {@code onPause} and {@code onResume} to the methods here (the game's frames stop and its
+ * sound output falls silent in between), {@code onBackPressed} to {@link #backKey},
+ * {@code onTrimMemory} to {@link #lowMemory} and {@code onDestroy} to {@link #stop}.
+ */
+public class VelkGameView extends GLSurfaceView {
+    private final VelkRenderer renderer;
+
+    /**
+     * @param dataDir where the saved values live (the app's files folder)
+     * @param assetsDir the asset pack: a folder, a zip archive, or the "assets" folder of the
+     *     app's own package, read in place ({@code getApplicationInfo().sourceDir + "/assets"})
+     * @param listener told on the game thread when the game cannot start, and why
+     */
+    public VelkGameView(Context context, String dataDir, String assetsDir, VelkRenderer.StartListener listener) {
+        super(context);
+        setEGLContextClientVersion(2);
+        // Keeping the context spares reloading every picture after most trips to the background;
+        // where the system takes it anyway, the renderer draws everything again in the new one.
+        setPreserveEGLContextOnPause(true);
+        renderer = new VelkRenderer(dataDir, assetsDir, listener);
+        setRenderer(renderer);
+    }
+
+    @Override
+    public boolean onTouchEvent(MotionEvent event) {
+        int action = event.getActionMasked();
+        switch (action) {
+            case MotionEvent.ACTION_DOWN:
+            case MotionEvent.ACTION_POINTER_DOWN:
+                pointer(VelkNative.TOUCH_BEGAN, event, event.getActionIndex());
+                return true;
+            case MotionEvent.ACTION_UP:
+            case MotionEvent.ACTION_POINTER_UP:
+                pointer(VelkNative.TOUCH_ENDED, event, event.getActionIndex());
+                return true;
+            case MotionEvent.ACTION_MOVE:
+                for (int i = 0; i < event.getPointerCount(); ++i) pointer(VelkNative.TOUCH_MOVED, event, i);
+                return true;
+            case MotionEvent.ACTION_CANCEL:
+                for (int i = 0; i < event.getPointerCount(); ++i) pointer(VelkNative.TOUCH_CANCELLED, event, i);
+                return true;
+            default:
+                return super.onTouchEvent(event);
+        }
+    }
+
+    private static void pointer(int phase, MotionEvent event, int index) {
+        VelkNative.touch(phase, event.getPointerId(index), event.getX(index), event.getY(index));
+    }
+
+    /** The device's back key. */
+    public void backKey() {
+        VelkNative.backKey();
+    }
+
+    /** The system is short of memory: pictures the screen does not show are let go. */
+    public void lowMemory() {
+        VelkNative.lowMemory();
+    }
+
+    @Override
+    public void onPause() {
+        VelkNative.pause();
+        super.onPause();
+    }
+
+    @Override
+    public void onResume() {
+        super.onResume();
+        VelkNative.resume();
+    }
+
+    /** Ends the run on the game thread (the activity is going away); nothing is saved here. */
+    public void stop() {
+        queueEvent(renderer::stop);
+    }
+}
