@@ -16,7 +16,7 @@ namespace velk::phone {
 namespace {
 
 struct Queued {
-    enum Kind { Touch, Back, LowMemory, Background, Foreground, VideoReady, VideoClosed } kind;
+    enum Kind { Touch, Back, LowMemory, VideoReady, VideoClosed } kind;
     eng::TouchPhase phase = eng::TouchPhase::Began;
     int id = 0;
     float x = 0, y = 0;
@@ -108,10 +108,6 @@ void deliver(const Queued& e) {
             eng::TextureCache::instance().dropUnused();
             director.purgeCachedData();
             return;
-        case Queued::Background:
-            return director.enterBackground();
-        case Queued::Foreground:
-            return director.enterForeground();
         case Queued::VideoReady:
             if (phone().running) onRewardVideoSuccess();
             return;
@@ -248,11 +244,11 @@ void rewardVideoClosed() {
 
 void pause() {
     eng::Audio::instance().setOutputPaused(true);
-    enqueue({Queued::Background});
+    eng::Director::instance().enterBackground();
 }
 
 void resume() {
-    enqueue({Queued::Foreground});
+    eng::Director::instance().enterForeground();
     eng::Audio::instance().setOutputPaused(false);
 }
 

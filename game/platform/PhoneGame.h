@@ -2,12 +2,12 @@
 // call: the one place that both the JNI glue and velkcat --as-phone drive the game through.
 //
 // Threads. The game thread is the view's render thread, where its GL context is current: start,
-// stop, surfaceCreated, surfaceChanged, drawFrame and screenshot belong there, one call at a
-// time. touch, backKey, lowMemory, pause, resume and the reward-video callbacks may come from any
-// thread (the activity's UI thread, an ad SDK's): they are queued and reach the game at the
-// start of the next drawFrame, in the order they came, so the game only ever runs on its one
-// thread. pause and resume also silence and
-// restore the sound output at once, since no frame runs while the app is in the background.
+// stop, surfaceCreated, surfaceChanged, drawFrame, pause, resume and screenshot belong there,
+// one call at a time (the Java view queues pause onto that thread before the thread itself
+// pauses, and resume once it runs again). touch, backKey, lowMemory and the reward-video
+// callbacks may come from any thread (the activity's UI thread, an ad SDK's): they are queued
+// and reach the game at the start of the next drawFrame, in the order they came, so the game
+// only ever runs on its one thread.
 //
 // Lifecycle. surfaceCreated makes the GLES2 renderer in the context that is current; called
 // again (the app came back after its context was lost), it forgets every GPU copy of the old
@@ -48,6 +48,7 @@ void touch(eng::TouchPhase phase, int id, float x, float y);
 void backKey();
 // The system is short of memory: cached pictures nothing on screen shows are dropped.
 void lowMemory();
+// The app goes to the background: no frame runs and the sound output falls silent until resume.
 void pause();
 void resume();
 // The host's two reward-video callbacks (a video is ready; a shown one closed). With no game

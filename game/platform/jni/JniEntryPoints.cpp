@@ -3,8 +3,8 @@
 //   com.velk.catcare.ADRewardVideoManager — the host's reward-video callbacks, and
 //   com.velk.catcare.VelkNative           — what the app's GL view drives the game with.
 // Each entry hands over to the phone entries (platform/PhoneGame), whose thread rules hold
-// here: the game thread is the view's render thread; touches, keys, pause, resume, low memory
-// and the callbacks may come from any thread. No C++ exception leaves an entry: it is caught,
+// here: the game thread is the view's render thread; touches, the back key, low memory and the
+// callbacks may come from any thread. No C++ exception leaves an entry: it is caught,
 // reported (the log the host reads) and answered as a failure.
 #include <jni.h>
 

@@ -6,9 +6,9 @@ import android.view.MotionEvent;
 
 /**
  * The game's view: a {@link GLSurfaceView} whose renderer ({@link VelkRenderer}) runs the game
- * on the view's render thread, the game thread. Touches, the back key, pause, resume and low
- * memory come from the UI thread and are queued by the native side onto the game thread, so
- * they are handed over straight away. The activity forwards its lifecycle:
+ * on the view's render thread, the game thread. Touches, the back key and low memory come from
+ * the UI thread and are queued by the native side onto the game thread, so they are handed over
+ * straight away; pause and resume are queued onto it here. The activity forwards its lifecycle:
  * {@code onPause} and {@code onResume} to the methods here (the game's frames stop and its
  * sound output falls silent in between), {@code onBackPressed} to {@link #backKey},
  * {@code onTrimMemory} to {@link #lowMemory} and {@code onDestroy} to {@link #stop}.
@@ -69,16 +69,18 @@ public class VelkGameView extends GLSurfaceView {
         VelkNative.lowMemory();
     }
 
+    // The game hears of the background on its own thread: the pause is queued before the view
+    // stops that thread (which runs queued work first), the resume once it runs again.
     @Override
     public void onPause() {
-        VelkNative.pause();
+        queueEvent(VelkNative::pause);
         super.onPause();
     }
 
     @Override
     public void onResume() {
         super.onResume();
-        VelkNative.resume();
+        queueEvent(VelkNative::resume);
     }
 
     /** Ends the run on the game thread (the activity is going away); nothing is saved here. */

@@ -6,9 +6,9 @@ package com.velk.catcare;
  *
  * <p>Threads: the game thread is the one where the GL context is current (the view's render
  * thread). {@link #start}, {@link #stop}, {@link #surfaceCreated}, {@link #surfaceChanged},
- * {@link #drawFrame}, {@link #step}, {@link #screenshot}, {@link #describeState},
- * {@link #changeScene} and the host-call checks belong there. {@link #touch}, {@link #backKey},
- * {@link #pause}, {@link #resume}, {@link #lowMemory} and the reward-video callbacks may be
+ * {@link #drawFrame}, {@link #step}, {@link #pause}, {@link #resume}, {@link #screenshot},
+ * {@link #describeState}, {@link #changeScene} and the host-call checks belong there.
+ * {@link #touch}, {@link #backKey}, {@link #lowMemory} and the reward-video callbacks may be
  * called from any thread: they reach the game at the start of its next frame. Loading this class
  * loads the native library "velkgame".
  */
