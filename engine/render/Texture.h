@@ -112,6 +112,13 @@ public:
     void markUploaded();
     // Called by a backend that lost its copy: the next draw uploads the pixels again.
     void forgetNative();
+    // A render target's content as last drawn (premultiplied colour, rows top first), kept by
+    // the backend so that a GPU copy lost with its context is made again as it was; null until
+    // the target was drawn into.
+    const Image* targetContent() const { return targetContent_.get(); }
+    void keepTargetContent(Image content) {
+        targetContent_ = std::make_shared<const Image>(std::move(content));
+    }
 
 private:
     Texture() = default;
@@ -127,6 +134,7 @@ private:
     mutable bool opaque_ = false;
     mutable bool blank_ = false;
     mutable std::shared_ptr<const Image> pixels_;
+    std::shared_ptr<const Image> targetContent_;
     Decoder decode_;                  // set for pictures from files
     std::shared_ptr<Texture> atlas_;  // set for regions
     float regionX_ = 0, regionY_ = 0;

@@ -222,6 +222,7 @@ GlesRenderer::NativeTexture* GlesRenderer::makeCopy(Texture& t) {
     const Image* pixels = t.uploadPixels();
     // A picture whose file cannot be decoded any more was reported there; it draws as nothing.
     if (!pixels && !t.isRenderTarget()) return nullptr;
+    if (!pixels) pixels = t.targetContent();
     flush();
     auto* n = new NativeTexture{{nullptr, &t, t.width(), t.height()}};
     gl_.GetError();  // start from a clean error state
@@ -341,6 +342,17 @@ void GlesRenderer::endFrame() {
     } else {
         gl_.Flush();
     }
+}
+
+void GlesRenderer::popTarget() {
+    if (drawingIntoTexture() && !abandoned_) {
+        flush();
+        Texture& target = *targets_.back().texture;
+        Image content(target.width(), target.height());
+        gl_.ReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE, content.data());
+        target.keepTargetContent(std::move(content));
+    }
+    WindowRenderer::popTarget();
 }
 
 void GlesRenderer::finish() {

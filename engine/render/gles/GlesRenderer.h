@@ -4,7 +4,8 @@
 // with a static index buffer that repeats the two triangles of a quad; other triangle lists
 // (particles, streaks) bring their own indices. Consecutive draws with the same texture and blend mode are
 // one draw call. Textures get their GPU copy on first draw (again when their pixels change); render-target
-// textures are drawn into through a framebuffer each.
+// textures are drawn into through a framebuffer each, and what they hold is read back when a
+// drawing into them ends, so that a lost context loses nothing that was drawn.
 #pragma once
 
 #include <memory>
@@ -40,6 +41,8 @@ public:
     bool hasVsync() const override { return vsync_; }
     void forgetTextures() override;
     uint64_t bytesUploaded() const override { return copies_.uploadedBytes(); }
+    // Ending a drawing into a render target keeps what it holds (see Texture::targetContent).
+    void popTarget() override;
     // The context's GPU side is gone (a phone lost it): every GPU copy is forgotten without a
     // GL call, and none is made again; textures upload into the next renderer.
     void abandonContext();
