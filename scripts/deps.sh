@@ -10,7 +10,8 @@ PACKAGES=(
   libpng-dev clang-16 libclang-rt-16-dev clang-format
   fonts-noto-color-emoji fonts-comic-neue lame
   libgtest-dev libgmock-dev libbenchmark-dev
-  libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri
+  libegl1 libgles2 libegl-mesa0 libgl1-mesa-dri libegl-dev libgles-dev
+  locales-all
   openjdk-17-jdk-headless
   libzip-dev
   # The arm64 cross build (the arm64 preset) and qemu-user, which runs its tests here.

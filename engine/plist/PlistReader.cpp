@@ -1,13 +1,12 @@
 #include "plist/PlistReader.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <pugixml.hpp>
 
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
+#include "plist/NumberText.h"
 
 namespace eng {
 namespace {
@@ -41,12 +40,10 @@ public:
 
     bool number(const pugi::xml_node& node, double& out) {
         std::string text = node.child_value();
-        errno = 0;
-        char* end = nullptr;
-        out = std::strtod(text.c_str(), &end);
-        while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
-        if (text.empty() || errno != 0 || !end || *end != '\0' || !std::isfinite(out))
+        auto value = parseNumber(text);
+        if (!value || !std::isfinite(*value))
             return fail(node, "<" + std::string(node.name()) + "> holds '" + text + "', not a number");
+        out = *value;
         return true;
     }
 

@@ -1,7 +1,6 @@
 #include "plist/PlistValue.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include "plist/NumberText.h"
 
 namespace eng {
 PlistValue PlistValue::string(std::string text) {
@@ -62,14 +61,8 @@ double PlistValue::asNumber(double fallback) const {
         case Type::Integer:
         case Type::Boolean:
             return number_;
-        case Type::String: {
-            if (text_.empty()) return fallback;
-            errno = 0;
-            char* end = nullptr;
-            double d = std::strtod(text_.c_str(), &end);
-            while (end && (*end == ' ' || *end == '\t' || *end == '\n' || *end == '\r')) ++end;
-            return (errno == 0 && end && *end == '\0') ? d : fallback;
-        }
+        case Type::String:
+            return parseNumber(text_).value_or(fallback);
         default:
             return fallback;
     }

@@ -1,4 +1,5 @@
 // The property-list reader: every value kind, where a broken list breaks, and file reports.
+#include <clocale>
 #include <string>
 
 #include "WidgetTestSupport.h"
@@ -42,6 +43,31 @@ TEST(PlistReader, ReadsEveryKindNestedAndInFileOrder) {
     EXPECT_EQ(array.at(0).asNumber(), 1);
     EXPECT_EQ(array.at(1).text("deep"), "yes");
     EXPECT_EQ(array.at(5).type(), PlistValue::Type::None);
+}
+
+TEST(PlistReader, NumbersReadTheSameUnderACommaDecimalLocale) {
+    // Under de_DE the C library writes and reads "0,15"; particle files say "0.15" everywhere.
+    struct Locale {
+        Locale() { set = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr; }
+        ~Locale() { std::setlocale(LC_ALL, "C"); }
+        bool set;
+    } german;
+    ASSERT_TRUE(german.set)
+        << "the de_DE.UTF-8 locale is not installed (scripts/deps.sh installs locales-all)";
+    auto list = PlistReader::parse(R"(<?xml version="1.0"?>
+<plist version="1.0"><dict>
+  <key>life</key><real>0.15</real>
+  <key>speed</key><real>+1.5e2</real>
+  <key>asText</key><string>0.15</string>
+  <key>comma</key><string>0,15</string>
+</dict></plist>)");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->number("life"), 0.15);
+    EXPECT_EQ(list->number("speed"), 150);
+    EXPECT_EQ(list->number("asText"), 0.15);
+    EXPECT_EQ(list->number("comma", -1), -1) << "a comma is no decimal point in a file";
+    EXPECT_FALSE(PlistReader::parse("<plist><dict><key>a</key><real>0,15</real></dict></plist>"))
+        << "nor in a real";
 }
 
 TEST(PlistReader, IntegersPast64BitsStayNumbers) {
