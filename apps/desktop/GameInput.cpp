@@ -1,6 +1,7 @@
 #include "GameInput.h"
 
 #include "director/Director.h"
+#include "platform/PhoneGame.h"
 
 namespace velkcat {
 namespace {
@@ -10,10 +11,41 @@ std::function<void(const InputEvent&)>& listener() {
     return current;
 }
 
+bool& asPhone() {
+    static bool on = false;
+    return on;
+}
+
+void sendToPhone(const InputEvent& e) {
+    namespace phone = velk::phone;
+    const float fromTop = eng::Director::instance().getWindowSize().height - e.at.y;
+    switch (e.kind) {
+        case InputEvent::Kind::TouchBegan:
+            return phone::touch(eng::TouchPhase::Began, e.id, e.at.x, fromTop);
+        case InputEvent::Kind::TouchMoved:
+            return phone::touch(eng::TouchPhase::Moved, e.id, e.at.x, fromTop);
+        case InputEvent::Kind::TouchEnded:
+            return phone::touch(eng::TouchPhase::Ended, e.id, e.at.x, fromTop);
+        case InputEvent::Kind::BackPressed:
+            return;
+        case InputEvent::Kind::BackReleased:
+            return phone::backKey();
+        case InputEvent::Kind::Background:
+            return phone::pause();
+        case InputEvent::Kind::Foreground:
+            return phone::resume();
+    }
+}
+
 }  // namespace
+
+void sendInputAsPhone(bool on) {
+    asPhone() = on;
+}
 
 void sendInput(const InputEvent& e) {
     if (listener()) listener()(e);
+    if (asPhone()) return sendToPhone(e);
     auto& director = eng::Director::instance();
     switch (e.kind) {
         case InputEvent::Kind::TouchBegan:

@@ -28,8 +28,11 @@ struct InputEvent {
 };
 
 // Tells the listener (when one is set), then queues the event in the Director (or, for the two
-// lifecycle kinds, sends the game to the background or back at once).
+// lifecycle kinds, sends the game to the background or back at once). A run as a phone hands
+// every event to the phone entries instead, as a phone app's view would: touches in view pixels
+// from the top, the back key once per press, the background as the app's pause and resume.
 void sendInput(const InputEvent& event);
+void sendInputAsPhone(bool asPhone);
 // One listener at a time; an empty function removes it.
 void setInputListener(std::function<void(const InputEvent&)> listener);
 

@@ -83,6 +83,9 @@ const std::vector<OptionInfo>& optionTable() {
          "headless runs too open an audio device (SDL's dummy one unless SDL_AUDIODRIVER says)",
          flag(&Options::sound)},
         {"--demo", nullptr, "show the engine demo instead of the game", flag(&Options::demo)},
+        {"--as-phone", nullptr,
+         "headless runs only: drive the game as a phone app's GL view does, through its native entries",
+         flag(&Options::asPhone)},
         {"--frames", "N", "stop after N frames when there is no script", setFrames},
         {"--frame-log", "FILE",
          "write a line per frame to FILE: its times, draw calls, area filled, bytes uploaded and what it did "

@@ -16,6 +16,8 @@ struct Options {
     int height = 1024;
     bool headless = false;
     bool demo = false;
+    // The game driven through the phone's native entries, drawn into a GL surface of its own.
+    bool asPhone = false;
     bool help = false;
     // Headless runs open no audio device unless asked for with --sound.
     bool sound = false;

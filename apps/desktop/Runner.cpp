@@ -12,6 +12,7 @@
 #include "DemoLayer.h"
 #include "GameInput.h"
 #include "OutputFile.h"
+#include "PhoneSurface.h"
 #include "WindowInput.h"
 #include "app/GameEntry.h"
 #include "audio/Audio.h"
@@ -21,6 +22,7 @@
 #include "files/AssetArchive.h"
 #include "files/FileUtils.h"
 #include "nodes/RenderTexture.h"
+#include "platform/PhoneGame.h"
 #include "storage/Settings.h"
 
 namespace velkcat {
@@ -136,6 +138,10 @@ std::optional<int> Runner::checkOptions() {
         complain("--headless needs --script or --frames, or it would never end");
         return kUsage;
     }
+    if (options_.asPhone && (!options_.headless || options_.demo)) {
+        complain("--as-phone plays the game headless: it needs --headless and no --demo");
+        return kUsage;
+    }
     if (!options_.assetsDir.empty()) {
         if (auto error = assetRootProblem(options_.assetsDir); !error.empty()) {
             complain("--assets: " + error);
@@ -207,10 +213,19 @@ std::optional<int> Runner::start() {
         }
         display.windowScale = windowScale();
     }
-    display_ = eng::Display::open(display);
-    if (!display_) {
-        complain("cannot open the display (the message above says why)");
-        return kFailed;
+    if (options_.asPhone) {
+        std::string why;
+        phone_ = PhoneSurface::open(options_.width, options_.height, why);
+        if (!phone_) {
+            complain(why);
+            return kFailed;
+        }
+    } else {
+        display_ = eng::Display::open(display);
+        if (!display_) {
+            complain("cannot open the display (the message above says why)");
+            return kFailed;
+        }
     }
 
     fs::path assets = options_.assetsDir;
@@ -239,8 +254,10 @@ std::optional<int> Runner::start() {
 
     // Headless runs keep silent without a device (opening SDL's dummy one costs start-up time),
     // unless --sound asks for one; the game's sound requests are kept either way.
-    if (!options_.headless || options_.sound)
-        eng::Audio::instance().open(std::make_shared<eng::SdlAudioOutput>());
+    std::shared_ptr<eng::AudioOutput> sound;
+    if (!options_.headless || options_.sound) sound = std::make_shared<eng::SdlAudioOutput>();
+    // A phone's start opens the output itself.
+    if (sound && !options_.asPhone) eng::Audio::instance().open(sound);
 
     SimulatedHost::Callbacks callbacks;
     callbacks.line = [this](const std::string& line) { hostLine(line); };
@@ -252,7 +269,21 @@ std::optional<int> Runner::start() {
     host_ = std::make_shared<SimulatedHost>(pictures, std::move(callbacks));
     eng::Host::install(host_);
 
-    if (options_.demo) {
+    if (options_.asPhone) {
+        // As a phone app's view does: the surface is created, the game started at its size.
+        velk::LaunchOptions launch;
+        launch.window = {static_cast<float>(options_.width), static_cast<float>(options_.height)};
+        launch.dataDir = options_.dataDir;
+        launch.assetsDir = assets;
+        launch.host = host_;
+        launch.audioOutput = sound;
+        sendInputAsPhone(true);
+        if (!phone_->tellCreated() || !velk::phone::start(launch)) {
+            complain("the game cannot start as a phone: " + velk::phone::lastError());
+            return kFailed;
+        }
+        gameRunning_ = true;
+    } else if (options_.demo) {
         auto scene = eng::Scene::create();
         scene->addChild(DemoLayer::create());
         director().runWithScene(scene);
@@ -275,6 +306,13 @@ std::optional<int> Runner::start() {
         env.state = [this] {
             return options_.demo ? nlohmann::json{{"scene", "demo"}} : velk::describeState();
         };
+        env.loseContext = [this] { return loseContext(); };
+        env.lowMemory = [this] {
+            if (phone_)
+                velk::phone::lowMemory();
+            else
+                director().releaseMemory();
+        };
         player_ = std::make_unique<ScriptPlayer>(*script_, std::move(env));
     }
     return std::nullopt;
@@ -290,7 +328,10 @@ int Runner::loopHeadless() {
         } else if (frame >= *options_.frames) {
             return kOk;
         }
-        director().step(static_cast<float>(kHeadlessFrame));
+        if (!phone_)
+            director().step(static_cast<float>(kHeadlessFrame));
+        else if (!director().isInBackground())
+            velk::phone::drawFrame(static_cast<float>(kHeadlessFrame));  // a paused view draws nothing
         afterFrame();
         logFrame(frame);
         now += kHeadlessFrame;
@@ -402,10 +443,22 @@ void Runner::outputFailed(const std::string& option, const std::string& error) {
 
 std::string Runner::screenshot(const fs::path& path) {
     if (auto error = prepareOutput(path); !error.empty()) return error;
-    bool saved =
-        display_ && (display_->isHeadless() ? display_->saveScreenshot(path) : saveGameSizedPicture(path));
+    bool saved = phone_ ? velk::phone::screenshot(path)
+                        : display_ && (display_->isHeadless() ? display_->saveScreenshot(path)
+                                                              : saveGameSizedPicture(path));
     if (!saved) return "cannot write the screenshot '" + path.string() + "'";
     return {};
+}
+
+// A phone's surface loses its context and gets a new one; a desktop display's renderer forgets
+// its GPU copies, as after a GPU reset.
+std::string Runner::loseContext() {
+    if (!phone_) {
+        if (display_) display_->renderer().forgetTextures();
+        return {};
+    }
+    std::string why;
+    return phone_->loseContext(why) ? std::string() : "cannot make a new GL context: " + why;
 }
 
 // Points per game pixel that let the whole window fit on the screen, title bar and panels
@@ -427,11 +480,17 @@ void Runner::finish() {
         recorder_.reset();
     }
     eng::Host::install(nullptr);
-    if (gameRunning_) velk::stopGame();
+    if (phone_) {
+        velk::phone::stop();
+        sendInputAsPhone(false);
+    } else if (gameRunning_) {
+        velk::stopGame();
+    }
     gameRunning_ = false;
     director().reset();
     eng::Audio::instance().close();
     display_.reset();
+    phone_.reset();
     if (!options_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     host_.reset();
     if (hostLog_.is_open()) {

@@ -17,6 +17,7 @@
 
 #include "FrameLog.h"
 #include "Options.h"
+#include "PhoneSurface.h"
 #include "ScriptPlayer.h"
 #include "SessionRecorder.h"
 #include "SimulatedHost.h"
@@ -61,6 +62,7 @@ private:
     void hostLine(const std::string& line);
     void outputFailed(const std::string& option, const std::string& error);
     std::string screenshot(const std::filesystem::path& path);
+    std::string loseContext();
     float windowScale() const;
 
     Options options_;
@@ -70,6 +72,8 @@ private:
     std::unique_ptr<SessionRecorder> recorder_;
     std::unique_ptr<FrameLog> frameLog_;
     std::unique_ptr<eng::Display> display_;
+    // A run --as-phone draws into this instead of a display.
+    std::unique_ptr<PhoneSurface> phone_;
     std::shared_ptr<SimulatedHost> host_;
     std::ofstream hostLog_;
     // The first output file that could not be written: the run then ends with kFailed.

@@ -38,6 +38,8 @@ const CommandInfo kCommands[] = {
     {"back", Op::Back, "", "back"},
     {"background", Op::Background, "", "background"},
     {"foreground", Op::Foreground, "", "foreground"},
+    {"lose-context", Op::LoseContext, "", "lose-context"},
+    {"low-memory", Op::LowMemory, "", "low-memory"},
     {"screenshot", Op::Screenshot, "f", "screenshot FILE.png"},
     {"dump", Op::Dump, "f", "dump FILE.json"},
     {"state", Op::State, "f", "state FILE.json"},

@@ -29,6 +29,8 @@ enum class Op {
     Back,
     Background,
     Foreground,
+    LoseContext,
+    LowMemory,
     Screenshot,
     Dump,
     State,

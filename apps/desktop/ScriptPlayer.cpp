@@ -93,6 +93,13 @@ ScriptPlayer::Step ScriptPlayer::play(const ScriptCommand& cmd, double now) {
         case Op::Foreground:
             sendInput({InputEvent::Kind::Foreground});
             return Step::Next;
+        case Op::LoseContext: {
+            auto error = env_.loseContext ? env_.loseContext() : "no GL context to lose";
+            return error.empty() ? Step::Next : fail(cmd, error);
+        }
+        case Op::LowMemory:
+            if (env_.lowMemory) env_.lowMemory();
+            return Step::Next;
         case Op::Screenshot: {
             auto error =
                 env_.screenshot ? env_.screenshot(cmd.words[0]) : "no renderer to take a screenshot with";

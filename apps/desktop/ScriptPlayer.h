@@ -21,6 +21,10 @@ struct ScriptEnv {
     // Draws the current frame and writes it as a PNG; returns what went wrong, or "".
     std::function<std::string(const std::filesystem::path&)> screenshot;
     std::function<nlohmann::json()> state;
+    // The GL context is lost and a new one made; returns what went wrong, or "".
+    std::function<std::string()> loseContext;
+    // The system is short of memory.
+    std::function<void()> lowMemory;
 };
 
 class ScriptPlayer {

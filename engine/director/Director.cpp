@@ -163,6 +163,11 @@ void Director::runAfterNextDraw(std::function<void()> job) {
     afterDraw_.push_back(std::move(job));
 }
 
+void Director::releaseMemory() {
+    TextureCache::instance().dropUnused();
+    purgeCachedData();
+}
+
 void Director::purgeCachedData() {
     TextureCache::instance().purgeUnused();
     for (auto& purge : purgeHandlers_) purge();

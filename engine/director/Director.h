@@ -84,6 +84,8 @@ public:
     // what nothing uses.
     void addPurgeHandler(std::function<void()> purge) { purgeHandlers_.push_back(std::move(purge)); }
     void purgeCachedData();
+    // The system is short of memory: the same, and every cached picture nothing uses goes.
+    void releaseMemory();
 
     Scheduler& getScheduler() { return scheduler_; }
     ActionManager& getActionManager() { return actions_; }

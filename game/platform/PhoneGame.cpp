@@ -8,7 +8,6 @@
 #include "audio/Audio.h"
 #include "core/Diagnostics.h"
 #include "director/Director.h"
-#include "render/TextureCache.h"
 #include "render/gles/GlesRenderer.h"
 #include "render/gles/HostGlContext.h"
 
@@ -105,9 +104,7 @@ void deliver(const Queued& e) {
             director.keyReleased(eng::KeyCode::Back);
             return;
         case Queued::LowMemory:
-            eng::TextureCache::instance().dropUnused();
-            director.purgeCachedData();
-            return;
+            return director.releaseMemory();
         case Queued::VideoReady:
             if (phone().running) onRewardVideoSuccess();
             return;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "InputRecorder.h"
 #include "TempFolder.h"
@@ -148,18 +149,27 @@ TEST_F(ScriptPlayerTest, WritesDumpsStatesAndScreenshotsIntoNewFolders) {
     ui->setTag(7);
     box("inner", {5, 5, 10, 10}, ui)->setOpacity(1);
     std::filesystem::path shot;
+    std::vector<std::string> told;
     ScriptEnv env{[&](const std::filesystem::path& p) {
                       shot = p;
                       return std::string();
                   },
                   [] {
                       return nlohmann::json{{"scene", "SCENE_LOGO"}};
-                  }};
+                  },
+                  [&] {
+                      told.push_back("lose-context");
+                      return std::string();
+                  },
+                  [&] { told.push_back("low-memory"); }};
     auto tree = folder / "a" / "tree.json", state = folder / "b" / "state.json";
-    EXPECT_EQ(play("dump " + tree.string() + "\nstate " + state.string() + "\nscreenshot x/shot.png\n", env),
+    EXPECT_EQ(play("dump " + tree.string() + "\nstate " + state.string() +
+                       "\nlow-memory\nlose-context\nscreenshot x/shot.png\n",
+                   env),
               ScriptPlayer::Status::Finished)
         << error;
     EXPECT_EQ(shot, "x/shot.png");
+    EXPECT_EQ(told, (std::vector<std::string>{"low-memory", "lose-context"}));
 
     auto json = nlohmann::json::parse(std::ifstream(tree));
     EXPECT_EQ(json["type"], "Scene");
@@ -177,7 +187,12 @@ TEST_F(ScriptPlayerTest, WritesDumpsStatesAndScreenshotsIntoNewFolders) {
 }
 
 TEST_F(ScriptPlayerTest, AFailedScreenshotOrWriteStopsTheScript) {
-    ScriptEnv env{[](const std::filesystem::path&) { return std::string("cannot write 'x.png'"); }, {}};
+    ScriptEnv env{[](const std::filesystem::path&) { return std::string("cannot write 'x.png'"); },
+                  {},
+                  [] { return std::string("cannot make a new GL context: none left"); },
+                  {}};
+    EXPECT_EQ(play("lose-context\ntap 1 1\n", env), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(error, "t.txt:1: lose-context: cannot make a new GL context: none left");
     EXPECT_EQ(play("screenshot x.png\ntap 1 1\n", env), ScriptPlayer::Status::Failed);
     EXPECT_EQ(error, "t.txt:1: screenshot: cannot write 'x.png'");
     EXPECT_TRUE(heard.empty());
