@@ -282,6 +282,8 @@ std::optional<int> Runner::start() {
             complain("the game cannot start as a phone: " + velk::phone::lastError());
             return kFailed;
         }
+        // Headless, as every headless run: frames are drawn only when something needs pixels.
+        director().setDrawEveryFrame(false);
         gameRunning_ = true;
     } else if (options_.demo) {
         auto scene = eng::Scene::create();
