@@ -26,6 +26,8 @@ void sendToPhone(const InputEvent& e) {
             return phone::touch(eng::TouchPhase::Moved, e.id, e.at.x, fromTop);
         case InputEvent::Kind::TouchEnded:
             return phone::touch(eng::TouchPhase::Ended, e.id, e.at.x, fromTop);
+        case InputEvent::Kind::TouchCancelled:
+            return phone::touch(eng::TouchPhase::Cancelled, e.id, e.at.x, fromTop);
         case InputEvent::Kind::BackPressed:
             return;
         case InputEvent::Kind::BackReleased:
