@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/GameEntry.h"
+#include "app/GameVersion.h"
 #include "audio/Audio.h"
 #include "core/Diagnostics.h"
 #include "platform/PhoneGame.h"
@@ -134,6 +135,10 @@ JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_start(JNIEnv* env, j
         options.audioOutput = velk::hostAudioOutput();
         return answer(velk::phone::start(options));
     });
+}
+
+JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_version(JNIEnv* env, jclass) {
+    return env->NewStringUTF(velk::gameVersion());
 }
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_lastError(JNIEnv* env, jclass) {

@@ -34,6 +34,9 @@ public final class VelkNative {
      */
     public static native boolean start(int width, int height, String dataDir, String assetsDir);
 
+    /** The library's version, "MAJOR.MINOR.PATCH" (any thread). */
+    public static native String version();
+
     /** Why the last start or surfaceCreated failed; empty when it worked. */
     public static native String lastError();
 

@@ -26,6 +26,8 @@ public final class HostBridgeTest {
         String data = Files.createTempDirectory("velk-host-test").toString();
         String assets = System.getenv().getOrDefault("VELK_ASSETS", "");
 
+        check("a version of three numbers: " + VelkNative.version(),
+                VelkNative.version().matches("\\d+\\.\\d+\\.\\d+"));
         check("start", VelkNative.start(768, 1024, data, assets));
         expectCalls("the logo: the banner hidden, none shown", List.of("hideAdmobJNI"));
         check("a strange size is refused", !VelkNative.start(0, 1024, data, assets));
