@@ -44,6 +44,8 @@ public final class VelkAudioOutput {
             running = true;
             AudioTrack out = track;
             thread = new Thread(() -> feed(out), "VelkAudioOutput");
+            // Sound alone never keeps the process alive.
+            thread.setDaemon(true);
             thread.start();
         }
     }

@@ -11,10 +11,13 @@ import android.view.MotionEvent;
  * straight away; pause and resume are queued onto it here. The activity forwards its lifecycle:
  * {@code onPause} and {@code onResume} to the methods here (the game's frames stop and its
  * sound output falls silent in between), {@code onBackPressed} to {@link #backKey},
- * {@code onTrimMemory} to {@link #lowMemory} and {@code onDestroy} to {@link #stop}.
+ * {@code onTrimMemory} to {@link #lowMemory} and {@code onDestroy} to {@link #stop}. The view
+ * owns the game's sound output ({@link VelkAudioOutput}): it starts with the view, pauses and
+ * resumes with it, and ends with {@link #stop}.
  */
 public class VelkGameView extends GLSurfaceView {
     private final VelkRenderer renderer;
+    private final VelkAudioOutput audio = new VelkAudioOutput();
 
     /**
      * @param dataDir where the saved values live (the app's files folder)
@@ -30,6 +33,8 @@ public class VelkGameView extends GLSurfaceView {
         setPreserveEGLContextOnPause(true);
         renderer = new VelkRenderer(dataDir, assetsDir, listener);
         setRenderer(renderer);
+        // Until the game has started the mix is silence, so the output may start at once.
+        audio.start();
     }
 
     @Override
@@ -75,16 +80,19 @@ public class VelkGameView extends GLSurfaceView {
     public void onPause() {
         queueEvent(VelkNative::pause);
         super.onPause();
+        audio.pause();
     }
 
     @Override
     public void onResume() {
         super.onResume();
         queueEvent(VelkNative::resume);
+        audio.resume();
     }
 
     /** Ends the run on the game thread (the activity is going away); nothing is saved here. */
     public void stop() {
+        audio.stop();
         queueEvent(renderer::stop);
     }
 }

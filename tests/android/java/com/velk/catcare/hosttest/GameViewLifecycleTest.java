@@ -1,6 +1,7 @@
 package com.velk.catcare.hosttest;
 
 import android.content.Context;
+import android.media.AudioTrack;
 import android.opengl.GLSurfaceView;
 import android.view.MotionEvent;
 import com.velk.catcare.ADRewardVideoManager;
@@ -58,6 +59,8 @@ public final class GameViewLifecycleTest {
         steps(view, 4.0f);
         check("frames ran to the title screen", state(view).contains("\"scene\":\"SCENE_HOME\""));
         check("the title screen's music plays", sound(view).contains("\"musicPlaying\":true"));
+        AudioTrack track = AudioTrack.lastMade();
+        check("the view's sound output plays", track != null && track.getPlayState() == AudioTrack.PLAYSTATE_PLAYING);
 
         int[] finger = {7};
         view.onTouchEvent(MotionEvent.of(MotionEvent.ACTION_DOWN, 0, finger, START_X, START_Y));
@@ -77,10 +80,13 @@ public final class GameViewLifecycleTest {
         view.onPause();
         check("paused: the output is silent", sound(view).contains("\"outputPaused\":true"));
         check("paused: the game's music still plays", sound(view).contains("\"musicPlaying\":true"));
+        check("paused: the track is paused", track != null && track.getPlayState() == AudioTrack.PLAYSTATE_PAUSED);
         view.onResume();
         view.drawFrames(1);
         check("resumed: the output sounds again", sound(view).contains("\"outputPaused\":false"));
         check("resumed: the music plays", sound(view).contains("\"musicPlaying\":true"));
+        check("resumed: the track plays", track != null && track.getPlayState() == AudioTrack.PLAYSTATE_PLAYING);
+        check("the track was fed the music", track != null && hasSound(track.written()));
 
         BufferedImage before = screenshot(view, new File(data, "before.png"));
         view.loseContext();
@@ -101,6 +107,7 @@ public final class GameViewLifecycleTest {
 
         view.stop();
         view.awaitIdle();
+        check("stopped: the track is released", track != null && track.isReleased());
         check("stopped: no frame to take", !onGlThread(view, () -> VelkNative.screenshot(
                 new File(data, "none.png").getPath())));
         view.end();
@@ -113,6 +120,8 @@ public final class GameViewLifecycleTest {
         nowhere.awaitIdle();
         check("a missing asset root is refused, saying so: " + refused,
                 refused.size() == 1 && refused.get(0).contains("no-such-pack"));
+        nowhere.stop();
+        nowhere.awaitIdle();
         nowhere.end();
 
         if (!failures.isEmpty()) {
@@ -120,6 +129,12 @@ public final class GameViewLifecycleTest {
             System.exit(1);
         }
         System.out.println("game view lifecycle: all checks passed");
+    }
+
+    private static boolean hasSound(short[] pcm) {
+        for (short sample : pcm)
+            if (sample != 0) return true;
+        return false;
     }
 
     private static <T> T onGlThread(GLSurfaceView view, Supplier<T> work) {
