@@ -105,6 +105,7 @@ void VelkButtonLayer::onRun() {
         {&VelkButtonLayer::map_, "mainbtn_map", "mainbtn_map.png", &VelkButtonLayer::onMap},
         {&VelkButtonLayer::next_, "mainbtn_next", "mainbtn_next.png", &VelkButtonLayer::onNext},
         {&VelkButtonLayer::last_, "mainbtn_last", "mainbtn_last.png", &VelkButtonLayer::onLast},
+        {&VelkButtonLayer::showSave_, "mainbtn_show_save", "mainbtn_save.png", &VelkButtonLayer::onSave},
     };
     const float s = fit::smallScale();
     const float big = fit::bigScale();
@@ -123,7 +124,7 @@ void VelkButtonLayer::onRun() {
         {home_, musicOn_, musicOff_, save_, common_, more_, map_, setOnButton_, setOffButton_});
     settingsMenu_->setName("settings");
     addChild(settingsMenu_);
-    wayMenu_ = eng::Menu::create({next_, last_});
+    wayMenu_ = eng::Menu::create({next_, last_, showSave_});
     wayMenu_->setName("ways");
     addChild(wayMenu_);
 
@@ -132,6 +133,12 @@ void VelkButtonLayer::onRun() {
     next_->runAction(pulse(*next_));
     last_->setPosition((last_->getContentSize().width / 2 + gap_) * last_->getScaleX(), rowY);
     last_->runAction(pulse(*last_));
+    // The show's way on is its picture: a big camera where next stands elsewhere.
+    showSave_->setScale(kShowCameraScale * s);
+    showSave_->setPosition(
+        window.width - (showSave_->getContentSize().width / 2 + gap_) * showSave_->getScaleX(), rowY);
+    showSave_->runAction(pulse(*showSave_));
+    showSave_->setVisible(false);
     settingsMenu_->setPosition(last_->getPositionX(), last_->getPositionY() - next_->getScaleY());
 
     onSetOff(nullptr);
@@ -166,6 +173,7 @@ void VelkButtonLayer::changeScene() {
         if (row.next) next_->setVisible(*row.next);
         if (row.last) last_->setVisible(*row.last);
         map_->setVisible(row.map);
+        showSave_->setVisible(scene == SCENE_SHOW);
         return;
     }
 }
