@@ -1,11 +1,14 @@
-// Fruit catch with a scripted draw: the basket follows the finger sideways only, one piece is
-// caught per check and only above the basket's middle, caught fruit piles up by the half-chance
-// rule, a bomb ends the game at once, pause holds the falling pieces, and the result credits the
-// coins once and the map's corner shows them.
+// Fruit catch with a scripted draw: a piece's start and fall time, a piece every 2 s, the basket
+// follows the finger sideways only, one piece is caught per check and only above the basket's
+// middle, caught fruit piles up by the half-chance rule, a bomb ends the game at once, pause holds
+// the falling pieces, and the result credits the coins once and the map's corner shows them.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "MiniGameSession.h"
 #include "app/VelkData.h"
+#include "director/Director.h"
 #include "minigames/JieShuiGuoGameOverView.h"
 #include "minigames/JieShuiGuoView.h"
 #include "minigames/ShuiGuoView.h"
@@ -180,6 +183,49 @@ TEST_F(Catch, ABombEndsTheGameAtOnceAndTheCoinsComeOnce) {
     EXPECT_FALSE(fruitGame->getParent());
     EXPECT_EQ(game.node<eng::Label>("num")->getString(), "1") << "the corner shows the coins";
     EXPECT_EQ(VelkData::getInstance()->getCoinNum(), 1);
+}
+
+// A piece starts just above the top edge, fully inside the window sideways, and falls to just
+// below the bottom in 3 + (a draw of 0 to 3) seconds: 6 s for a draw of 3.
+TEST_F(Catch, APieceFallsFromAboveTheTopToBelowTheBottomInItsDrawnTime) {
+    const float windowHeight = eng::Director::instance().getWindowSize().height;
+    draws.queue({kApple, 40, kSixSeconds});
+    fruitGame->onAddShuiGuo();
+    auto piece = fruitGame->getFruits().back();
+    const float w = piece->getContentSize().width * piece->getScaleX();
+    const float h = piece->getContentSize().height * piece->getScaleY();
+    const eng::Vec2 start = fruitGame->convertToWorldSpace(piece->getPosition());
+    EXPECT_FLOAT_EQ(start.x, std::trunc(40 + w * 0.5f));
+    EXPECT_FLOAT_EQ(start.y, h * 0.5f + windowHeight);
+
+    game.step(3.0f);
+    EXPECT_NEAR(fruitGame->convertToWorldSpace(piece->getPosition()).y, windowHeight * 0.5f, 1.0f)
+        << "half way down after half its time";
+    game.frames(179);
+    EXPECT_TRUE(isFalling(*piece)) << "a frame before 6 s";
+    EXPECT_NEAR(fruitGame->convertToWorldSpace(piece->getPosition()).y, -h * 0.5f, (h + windowHeight) / 300);
+    game.frames(1);
+    EXPECT_FALSE(isFalling(*piece)) << "gone at 6 s";
+    EXPECT_TRUE(piece->getChildren().empty()) << "its picture goes with it";
+}
+
+// A new piece comes every 2 s, and a second one with it when the draw of three gives 0.
+TEST_F(Catch, PiecesComeEveryTwoSeconds) {
+    auto first = fruitGame->getFruits().front();
+    const float topY = first->getPositionY();
+    draws.queue({kApple, 0, kSixSeconds, kOne});
+    game.frames(119);
+    ASSERT_LT(first->getPositionY(), topY);
+    EXPECT_EQ(fruitGame->getFruits().size(), 1u) << "a frame before 2 s";
+    game.frames(1);
+    EXPECT_EQ(fruitGame->getFruits().size(), 2u) << "at 2 s";
+    EXPECT_EQ(draws.left(), 0u);
+
+    draws.queue({kApple, 0, kSixSeconds, 3, kApple, 0, kSixSeconds});
+    game.frames(119);
+    EXPECT_EQ(fruitGame->getFruits().size(), 2u) << "a frame before 4 s";
+    game.frames(1);
+    EXPECT_EQ(fruitGame->getFruits().size(), 4u) << "at 4 s, two at once";
 }
 
 TEST_F(Catch, PauseHoldsThePiecesWhereTheyAre) {
