@@ -74,7 +74,11 @@ void meadowFlowers(cairo_t* cr, double x, double y, double w, double h, int coun
     for (int i = 0; i < count; ++i) {
         const double fy = y + random.unit() * h;
         const double size = 14 + 14 * (fy - y) / h;  // nearer (lower) flowers are bigger
-        flower(cr, x + random.unit() * w, fy, size, colours[random.next() % 5]);
+        // Each draw is named in turn: the order a call's arguments are worked out in is the
+        // compiler's own, and the pack must not depend on it.
+        const auto colour = colours[random.next() % 5];
+        const double fx = x + random.unit() * w;
+        flower(cr, fx, fy, size, colour);
     }
 }
 

@@ -117,8 +117,10 @@ Canvas foodLevel() {
     Random random(301);
     for (int i = 0; i < 70; ++i) {
         const Rgb tone = i % 3 == 0 ? Rgb::hex(0xD8924D) : (i % 3 == 1 ? kKibble : Rgb::hex(0x9A5B2A));
-        kibble(cr, random.between(4, kLevelW - 4), random.between(8, kLevelH - 2), random.between(5, 7.5),
-               random.between(0, 3), tone);
+        // Named in turn, so the pack does not depend on the compiler's order of arguments.
+        const double turn = random.between(0, 3), size = random.between(5, 7.5);
+        const double y = random.between(8, kLevelH - 2), x = random.between(4, kLevelW - 4);
+        kibble(cr, x, y, size, turn, tone);
     }
     cairo_restore(cr);
     return c;

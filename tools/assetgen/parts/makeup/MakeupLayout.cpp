@@ -127,7 +127,10 @@ Canvas room() {
     Random random(33);
     palette::white.withAlpha(0.55).use(cr);
     for (int i = 0; i < 26; ++i) {
-        shape::heart(cr, random.between(10, kW - 10), random.between(10, 700), random.between(12, 20));
+        // Named in turn, so the pack does not depend on the compiler's order of arguments.
+        const double size = random.between(12, 20), y = random.between(10, 700),
+                     x = random.between(10, kW - 10);
+        shape::heart(cr, x, y, size);
         cairo_fill(cr);
     }
     // The mirror behind the cat's head, ringed with lights.

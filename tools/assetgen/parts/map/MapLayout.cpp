@@ -227,8 +227,10 @@ Canvas meadow() {
     scenery::sky(cr, kW, kH, Rgb::hex(0xA8E6A0), Rgb::hex(0x7FD37A));
     Random random(23);
     for (int i = 0; i < 14; ++i) {
-        shape::ellipse(cr, random.between(0, kW), random.between(0, kH), random.between(60, 140),
-                       random.between(30, 70));
+        // Named in turn, so the pack does not depend on the compiler's order of arguments.
+        const double ry = random.between(30, 70), rx = random.between(60, 140);
+        const double y = random.between(0, kH), x = random.between(0, kW);
+        shape::ellipse(cr, x, y, rx, ry);
         Rgb::hex(0xC4F0B8).withAlpha(0.45).use(cr);
         cairo_fill(cr);
     }

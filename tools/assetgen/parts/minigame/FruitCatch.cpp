@@ -58,9 +58,12 @@ void fruitTree(cairo_t* cr, double cx, double baseY, double size, Random& random
     const Rgb leaf = Rgb::hex(0x4CB85A);
     shape::circle(cr, cx, baseY - size * 0.95, size * 0.48);
     shape::fillSoft(cr, leaf, baseY - size * 1.45, baseY - size * 0.45, 5);
-    for (int i = 0; i < 7; ++i)
-        emoji::draw(cr, kFruits[i % 2 ? 3 : 0], cx + random.between(-0.32, 0.32) * size,
-                    baseY - size * (0.95 + random.between(-0.3, 0.3)), size * 0.16);
+    for (int i = 0; i < 7; ++i) {
+        // Named in turn, so the pack does not depend on the compiler's order of arguments.
+        const double y = baseY - size * (0.95 + random.between(-0.3, 0.3));
+        const double x = cx + random.between(-0.32, 0.32) * size;
+        emoji::draw(cr, kFruits[i % 2 ? 3 : 0], x, y, size * 0.16);
+    }
 }
 
 // Sky, a sun and clouds, hills far away, fruit trees left and right, grass at the bottom.

@@ -57,7 +57,9 @@ Canvas holeFront() {
     shape::fillSoft(cr, kEarth.lighter(0.1), 70, 152, 5);
     Random random(41);
     for (int i = 0; i < 14; ++i) {
-        shape::circle(cr, random.between(30, 170), random.between(96, 140), random.between(3, 6));
+        // Named in turn, so the pack does not depend on the compiler's order of arguments.
+        const double r = random.between(3, 6), y = random.between(96, 140), x = random.between(30, 170);
+        shape::circle(cr, x, y, r);
         kEarth.darker(0.25).withAlpha(0.6).use(cr);
         cairo_fill(cr);
     }

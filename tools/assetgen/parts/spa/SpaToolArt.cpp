@@ -200,7 +200,9 @@ Canvas towel() {
     Random random(81);
     palette::white.withAlpha(0.45).use(cr);
     for (int i = 0; i < 40; ++i) {
-        shape::circle(cr, random.between(30, 170), random.between(60, 140), random.between(1.5, 3));
+        // Named in turn, so the pack does not depend on the compiler's order of arguments.
+        const double r = random.between(1.5, 3), y = random.between(60, 140), x = random.between(30, 170);
+        shape::circle(cr, x, y, r);
         cairo_fill(cr);
     }
     shape::shine(cr, 60, 26, 40, 6, 0.7);
@@ -405,7 +407,8 @@ Canvas powderBox(bool open) {
             .fill(cr);
         Random random(91);
         for (int i = 0; i < 10; ++i) {
-            shape::star(cr, random.between(48, 152), random.between(104, 128), random.between(4, 7), 1.6, 4);
+            const double r = random.between(4, 7), y = random.between(104, 128), x = random.between(48, 152);
+            shape::star(cr, x, y, r, 1.6, 4);
             palette::white.use(cr);
             cairo_fill(cr);
         }

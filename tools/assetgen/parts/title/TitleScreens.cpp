@@ -34,9 +34,12 @@ void softBackdrop(cairo_t* cr, const Rgb& middle, const Rgb& edge) {
 
 void scatteredPaws(cairo_t* cr, const Rgb& color, uint64_t seed) {
     Random random(seed);
-    for (int i = 0; i < 18; ++i)
-        cartoon::pawPrint(cr, random.between(20, kW - 20), random.between(20, kH - 20),
-                          random.between(34, 60), color, random.between(-40, 40));
+    for (int i = 0; i < 18; ++i) {
+        // Named in turn, so the pack does not depend on the compiler's order of arguments.
+        const double turn = random.between(-40, 40), size = random.between(34, 60);
+        const double y = random.between(20, kH - 20), x = random.between(20, kW - 20);
+        cartoon::pawPrint(cr, x, y, size, color, turn);
+    }
 }
 
 // Shown alone on a white card, scaled to cover the screen for half a second.
