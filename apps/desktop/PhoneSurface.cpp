@@ -1,5 +1,6 @@
 #include "PhoneSurface.h"
 
+#include "display/KeepLibrariesLoaded.h"
 #include "platform/PhoneGame.h"
 
 namespace velkcat {
@@ -30,6 +31,9 @@ std::unique_ptr<PhoneSurface> PhoneSurface::open(int width, int height, std::str
     }
     surface->context_ = eng::SdlGlContext::create(surface->window_, why);
     if (!surface->context_) return nullptr;
+    // The GL driver the context loaded stays to the end, as a display's does, so what it keeps
+    // stays reachable instead of looking like a leak of a library that has gone.
+    eng::keepLoadedLibrariesToTheEnd();
     surface->context_->makeCurrent();
     return surface;
 }
