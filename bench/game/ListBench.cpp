@@ -4,11 +4,11 @@
 // while scrolling.
 #include <benchmark/benchmark.h>
 
-#include "app/RunInstance.h"
 #include "core/Scene.h"
 #include "director/Director.h"
+#include "kit/VelkListView.h"
 #include "render/TextureCache.h"
-#include "views/VelkListView.h"
+#include "state/RunInstance.h"
 
 namespace bench {
 namespace {

@@ -12,12 +12,12 @@
 #include <string>
 
 #include "AllocationCount.h"
-#include "app/RunInstance.h"
 #include "core/Scene.h"
 #include "director/Director.h"
 #include "files/FileUtils.h"
 #include "nodes/Sprite.h"
 #include "paint/VelkDrawManager.h"
+#include "state/RunInstance.h"
 
 namespace bench {
 namespace {

@@ -1,13 +1,13 @@
 #include "app/GameEntry.h"
 
-#include "app/RunInstance.h"
-#include "app/VelkData.h"
 #include "app/VelkMain.h"
-#include "app/VelkScreenManager.h"
 #include "director/Director.h"
 #include "files/FileUtils.h"
-#include "platform/VelkSDKManager.h"
+#include "kit/VelkScreenManager.h"
 #include "scenes/home/LogoView.h"
+#include "services/host/VelkSDKManager.h"
+#include "state/RunInstance.h"
+#include "state/VelkData.h"
 
 namespace velk {
 

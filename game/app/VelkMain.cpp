@@ -1,14 +1,15 @@
 #include "app/VelkMain.h"
 
-#include "app/VelkBgLayer.h"
-#include "app/VelkLocalManager.h"
-#include "app/VelkMainLayer.h"
+#include "app/ServiceScreens.h"
 #include "core/Scene.h"
 #include "director/Director.h"
 #include "files/FileUtils.h"
-#include "minigames/VelkLockManager.h"
-#include "views/VelkButtonLayer.h"
-#include "views/VelkEffectLayer.h"
+#include "kit/VelkBgLayer.h"
+#include "kit/VelkButtonLayer.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkMainLayer.h"
+#include "services/locks/VelkLockManager.h"
+#include "state/VelkLocalManager.h"
 
 namespace velk {
 
@@ -17,6 +18,7 @@ void VelkMain::onRun() {
     for (const char* path : kSearchPaths) files.addSearchPath(path);
     VelkLocalManager::getInstance()->onReadLocal();
     VelkLockManager::getInstance()->onInitLock();
+    connectServices();
 
     auto scene = eng::Scene::create();
     eng::Director::instance().runWithScene(scene);

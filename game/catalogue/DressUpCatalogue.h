@@ -40,9 +40,17 @@ inline constexpr Tool kTools[] = {
     {.name = "bingjiling", .page = 2, .picture = "4/ui/bingjiling.png"},
 };
 
+// The see-through picture an empty slot shows.
+inline constexpr std::string_view kEmptyPicture = "touming.png";
 // The dresses that have a back part ("4/2/YIFU_HOU" + number + ".png"), worn behind the cat.
 inline constexpr int kFirstBackedDress = 3, kLastBackedDress = 8;
 inline constexpr std::string_view kDressBack = "4/2/YIFU_HOU";
+// The picture worn behind the cat with dress `n`: its back part, or the empty picture for a
+// dress without one. The dress-up scene and the show both dress the cat with it.
+inline std::string dressBackPicture(int n) {
+    if (n < kFirstBackedDress || n > kLastBackedDress) return std::string(kEmptyPicture);
+    return numbered(kDressBack, n);
+}
 // The cat's own face in the scene's layout, per cat, until a made-up face replaces it.
 inline constexpr std::string_view kOwnFace = "4/lian";
 

@@ -1,6 +1,6 @@
 #include "minigames/BuyFailView.h"
 
-#include "app/VelkMainLayer.h"
+#include "kit/VelkMainLayer.h"
 #include "minigames/SelectGameView.h"
 
 namespace velk {

@@ -9,7 +9,7 @@
 #include "minigames/DaDiShuPauseView.h"
 #include "minigames/DiShuView.h"
 #include "nodes/Sprite.h"
-#include "views/RandomDraw.h"
+#include "state/RandomDraw.h"
 
 namespace velk {
 namespace {

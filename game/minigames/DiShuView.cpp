@@ -1,11 +1,11 @@
 #include "minigames/DiShuView.h"
 
 #include "actions/Actions.h"
+#include "kit/VelkEffectLayer.h"
 #include "minigames/DaDiShuView.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
-#include "views/RandomDraw.h"
-#include "views/VelkEffectLayer.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/RandomDraw.h"
 
 namespace velk {
 namespace {

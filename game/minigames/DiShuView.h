@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

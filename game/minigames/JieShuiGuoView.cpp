@@ -3,14 +3,14 @@
 #include <string>
 
 #include "actions/Actions.h"
+#include "kit/VelkEffectLayer.h"
 #include "layout/NodeLookup.h"
 #include "minigames/JieShuiGuoGameOverView.h"
 #include "minigames/JieShuiGuoPauseView.h"
 #include "minigames/ShuiGuoView.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
-#include "views/RandomDraw.h"
-#include "views/VelkEffectLayer.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/RandomDraw.h"
 
 namespace velk {
 namespace {

@@ -1,7 +1,7 @@
 #include "minigames/MiniGameDialogView.h"
 
+#include "kit/ModalDialogs.h"
 #include "layout/NodeLookup.h"
-#include "views/ModalDialogs.h"
 
 namespace velk {
 

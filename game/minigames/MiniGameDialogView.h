@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

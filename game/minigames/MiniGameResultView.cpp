@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/SaturatingSum.h"
-#include "app/VelkData.h"
-#include "app/VelkLocalManager.h"
-#include "app/VelkMainLayer.h"
+#include "kit/VelkMainLayer.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Label.h"
+#include "state/SaturatingSum.h"
+#include "state/VelkData.h"
+#include "state/VelkLocalManager.h"
 
 namespace velk {
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/VelkData.h"
-#include "app/VelkMainLayer.h"
+#include "kit/Pulse.h"
+#include "kit/VelkMainLayer.h"
 #include "layout/NodeLookup.h"
 #include "minigames/SelectGameView.h"
 #include "nodes/Label.h"
-#include "views/Pulse.h"
+#include "state/VelkData.h"
 
 namespace velk {
 

@@ -3,7 +3,7 @@
 // show almost at once. It is a child of the map view and lives as long as the map.
 #pragma once
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

@@ -3,23 +3,22 @@
 #include <string>
 
 #include "actions/Actions.h"
-#include "app/SaturatingSum.h"
-#include "app/VelkData.h"
-#include "app/VelkLocalManager.h"
-#include "app/VelkMainLayer.h"
-#include "app/VelkReaderManager.h"
-#include "app/VelkScreenManager.h"
 #include "director/Director.h"
+#include "kit/ModalDialogs.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkMainLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/SelectGameView.h"
-#include "minigames/VelkCoinManager.h"
-#include "minigames/VelkLockManager.h"
 #include "nodes/Label.h"
 #include "nodes/ProgressBar.h"
 #include "nodes/Sprite.h"
-#include "scenes/mask/MaskView.h"
-#include "views/ModalDialogs.h"
-#include "views/VelkEffectLayer.h"
+#include "services/coins/VelkCoinManager.h"
+#include "services/layouts/VelkReaderManager.h"
+#include "services/locks/VelkLockManager.h"
+#include "state/SaturatingSum.h"
+#include "state/VelkData.h"
+#include "state/VelkLocalManager.h"
 
 namespace velk {
 namespace {
@@ -86,15 +85,13 @@ bool MiniStoreView::isForSale() const {
     return isRunning() && !opened_ && (!isStillLocked || isStillLocked());
 }
 
-void MiniStoreView::setArrowsVisible(bool visible) {
-    if (auto scene = MaskView::MaskViewInstance.lock())
-        if (auto arrows = scene->getArrowsNode()) arrows->setVisible(visible);
+void MiniStoreView::setArrowsVisible(bool visible) const {
+    if (auto shown = arrows.lock()) shown->setVisible(visible);
 }
 
-bool MiniStoreView::arrowsVisible() {
-    auto scene = MaskView::MaskViewInstance.lock();
-    auto arrows = scene ? scene->getArrowsNode() : nullptr;
-    return arrows && arrows->isVisible();
+bool MiniStoreView::arrowsVisible() const {
+    auto shown = arrows.lock();
+    return shown && shown->isVisible();
 }
 
 void MiniStoreView::addView() {
@@ -106,7 +103,11 @@ void MiniStoreView::addView() {
     closing_ = false;
     onChangeNum();
     auto grow = [] { return act::easeBackOut(act::scaleTo(kGrow, 1.0f)); };
-    auto hideArrows = [] { return act::call([] { setArrowsVisible(false); }); };
+    auto hideArrows = [this] {
+        return act::call([shown = arrows] {
+            if (auto node = shown.lock()) node->setVisible(false);
+        });
+    };
     auto bg = eng::child(panel, "bg"), video = eng::child(panel, "video"), buy = eng::child(panel, "buy");
     for (const auto& part : {bg, video, buy}) part->setScale(0);
     bg->runAction(act::sequence(grow(), hideArrows()));
@@ -123,7 +124,9 @@ void MiniStoreView::removeView() {
     // The opening's own steps (hiding the arrows again) must not run after this.
     for (const auto& part : {bg, video, buy}) part->stopAllActions();
     bg->runAction(act::sequence(act::delay(0.9f), shrink()));
-    video->runAction(act::sequence(act::delay(0.2f), shrink(), act::call([] { setArrowsVisible(true); })));
+    video->runAction(act::sequence(act::delay(0.2f), shrink(), act::call([shown = arrows] {
+                                       if (auto node = shown.lock()) node->setVisible(true);
+                                   })));
     buy->runAction(shrink());
     // The panel takes itself away, so it goes even when the store has gone first.
     panel->runAction(act::sequence(act::delay(kShutDelay), act::removeSelf()));
@@ -138,7 +141,7 @@ void MiniStoreView::onChangeNum() {
 
 bool MiniStoreView::onTouchBegan(const eng::Touch& touch) {
     auto keepSelf = self();
-    if (auto scene = MaskView::MaskViewInstance.lock(); scene && scene->onTouchBegan(touch)) return true;
+    if (sceneTouch && sceneTouch(touch)) return true;
 
     setClickNode(nullptr);
     const eng::Vec2 at = touch.getLocation();

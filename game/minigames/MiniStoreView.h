@@ -13,9 +13,10 @@
 // counter shared by every store, so videos watched for one cat count for the other: a store that
 // finds its count already reached when its panel is due opens the cat at once.
 //
-// The spa scene hears every touch first, so its carousel arrows still work under the store; a
-// touch the scene takes is claimed here too, so the scene does not hear it a second time through
-// its own listener. The store hides the arrows while its panel is up and shows them when it shuts;
+// The scene under the store hears every touch first (sceneTouch), so its carousel arrows still
+// work under the store; a touch the scene takes is claimed here too, so the scene does not hear it
+// a second time through its own listener. The store hides the creator's arrows (arrows) while its
+// panel is up and shows them when it shuts;
 // a touch on the padlock hides them at once, and a cancelled one puts them back as they were.
 // The panel lives in the effects overlay, not in the store, so it is shut (and then goes) when the
 // store leaves the stage.
@@ -23,8 +24,8 @@
 
 #include <functional>
 
-#include "platform/RewardVideoCloseListener.h"
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
+#include "services/host/RewardVideoCloseListener.h"
 
 namespace velk {
 
@@ -42,6 +43,10 @@ public:
     // Whether what the store sells is still locked, asked before coins are taken for it; set by
     // the creator. Empty: it is.
     std::function<bool()> isStillLocked;
+    // The scene's carousel arrows, which the panel covers, and the scene's own touch handler,
+    // asked first; both set by the creator. Empty: no arrows, no scene touches.
+    std::weak_ptr<eng::Node> arrows;
+    std::function<bool(const eng::Touch&)> sceneTouch;
 
     void onEnter() override;
     void onExit() override;
@@ -73,8 +78,8 @@ private:
     void onPanelDue();
     void onVideoCounted();
     void onOpened();
-    static void setArrowsVisible(bool visible);
-    static bool arrowsVisible();
+    void setArrowsVisible(bool visible) const;
+    bool arrowsVisible() const;
 
     int coinNum_ = 0;
     int videoNum_ = 0;

@@ -1,9 +1,9 @@
 #include "minigames/SelectGameView.h"
 
-#include "app/VelkMainLayer.h"
+#include "kit/VelkMainLayer.h"
 #include "minigames/DaDiShuView.h"
 #include "minigames/JieShuiGuoView.h"
-#include "platform/VelkSDKManager.h"
+#include "services/host/VelkSDKManager.h"
 
 namespace velk {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
 #include "director/Director.h"
+#include "kit/VelkScreenManager.h"
 #include "minigames/JieShuiGuoView.h"
 #include "nodes/Sprite.h"
-#include "views/RandomDraw.h"
+#include "state/RandomDraw.h"
 
 namespace velk {
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

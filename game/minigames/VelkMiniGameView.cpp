@@ -3,16 +3,16 @@
 #include <cstdio>
 
 #include "actions/Actions.h"
-#include "app/SaturatingSum.h"
-#include "app/VelkScreenManager.h"
 #include "director/Director.h"
+#include "kit/VelkButtonLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/MiniGamePauseView.h"
 #include "minigames/MiniGameResultView.h"
 #include "nodes/Label.h"
 #include "nodes/Menu.h"
-#include "platform/VelkSoundManager.h"
-#include "views/VelkButtonLayer.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/SaturatingSum.h"
 
 namespace velk {
 

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "app/VelkReaderManager.h"
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
+#include "services/layouts/VelkReaderManager.h"
 
 namespace velk {
 

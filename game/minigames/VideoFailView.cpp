@@ -1,8 +1,8 @@
 #include "minigames/VideoFailView.h"
 
-#include "app/VelkReaderManager.h"
+#include "kit/ModalDialogs.h"
 #include "layout/NodeLookup.h"
-#include "views/ModalDialogs.h"
+#include "services/layouts/VelkReaderManager.h"
 
 namespace velk {
 

@@ -3,7 +3,7 @@
 // has its own swallowing listener at fixed priority -3, so the screen behind it cannot be touched.
 #pragma once
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

@@ -1,10 +1,10 @@
 #include "minigames/VideoLoadingView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
 #include "director/Director.h"
+#include "kit/ModalDialogs.h"
+#include "kit/VelkScreenManager.h"
 #include "nodes/Sprite.h"
-#include "views/ModalDialogs.h"
 
 namespace velk {
 

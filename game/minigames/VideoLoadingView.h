@@ -4,7 +4,7 @@
 // remove it then. It has no time-out of its own.
 #pragma once
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

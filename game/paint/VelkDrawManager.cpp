@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/RunInstance.h"
 #include "core/Diagnostics.h"
 #include "core/Scene.h"
 #include "director/Director.h"
 #include "nodes/Sprite.h"
+#include "state/RunInstance.h"
 
 namespace velk {
 namespace {

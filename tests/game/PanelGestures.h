@@ -8,8 +8,8 @@
 #include "GameHarness.h"
 #include "Printers.h"
 #include "director/Director.h"
-#include "views/MoveToolView.h"
-#include "views/VelkListView.h"
+#include "kit/MoveToolView.h"
+#include "kit/VelkListView.h"
 
 namespace velk::test {
 

@@ -6,8 +6,8 @@
 #include <list>
 #include <string>
 
-#include "app/VelkScreenManager.h"
 #include "core/Node.h"
+#include "kit/VelkScreenManager.h"
 
 namespace velk::test {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/VelkBgLayer.h"
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
+#include "kit/VelkBgLayer.h"
 
 namespace velk::test {
 

@@ -7,14 +7,14 @@
 #include <sstream>
 
 #include "SoakPlaces.h"
-#include "app/CurrentScene.h"
 #include "app/GameEntry.h"
-#include "app/ScreenFit.h"
-#include "app/VelkMainLayer.h"
 #include "core/Diagnostics.h"
 #include "director/Director.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkMainLayer.h"
 #include "nodes/Layer.h"
-#include "views/VelkEffectLayer.h"
+#include "services/layouts/ScreenFit.h"
+#include "state/CurrentScene.h"
 
 namespace velk::test {
 namespace {

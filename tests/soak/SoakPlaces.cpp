@@ -1,14 +1,14 @@
 #include "SoakPlaces.h"
 
-#include "app/CurrentScene.h"
 #include "app/GameEntry.h"
-#include "app/VelkMainLayer.h"
-#include "app/VelkScreenManager.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkMainLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "minigames/DaDiShuView.h"
 #include "minigames/JieShuiGuoView.h"
 #include "minigames/SelectGameView.h"
-#include "minigames/VelkLockManager.h"
-#include "views/VelkEffectLayer.h"
+#include "services/locks/VelkLockManager.h"
+#include "state/CurrentScene.h"
 
 namespace velk::test {
 namespace {

@@ -1,9 +1,9 @@
 #include "scenes/dress/DressListIconView.h"
 
-#include "app/VelkData.h"
 #include "scenes/dress/DressListView.h"
 #include "scenes/dress/DressSlots.h"
 #include "scenes/dress/DressView.h"
+#include "state/VelkData.h"
 
 namespace velk {
 

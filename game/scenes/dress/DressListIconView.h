@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "views/VelkListIconView.h"
+#include "kit/VelkListIconView.h"
 
 namespace velk {
 

@@ -1,14 +1,14 @@
 #include "scenes/dress/DressListView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkData.h"
-#include "app/VelkReaderManager.h"
-#include "app/VelkScreenManager.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/dress/DressListIconView.h"
 #include "scenes/dress/DressSlots.h"
 #include "scenes/dress/DressView.h"
+#include "services/layouts/VelkReaderManager.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

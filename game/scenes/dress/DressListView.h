@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "views/VelkListView.h"
+#include "kit/VelkListView.h"
 
 namespace velk {
 

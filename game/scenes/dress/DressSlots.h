@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/VelkData.h"
 #include "catalogue/CatalogueTypes.h"
+#include "state/VelkData.h"
 
 namespace velk {
 

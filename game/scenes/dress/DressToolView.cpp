@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
-#include "app/ScreenFit.h"
 #include "catalogue/DressUpCatalogue.h"
+#include "kit/Pulse.h"
 #include "layout/NodeLookup.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/dress/DressView.h"
-#include "views/Pulse.h"
+#include "services/layouts/ScreenFit.h"
+#include "services/sound/VelkSoundManager.h"
 
 namespace velk {
 namespace {

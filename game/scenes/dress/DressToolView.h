@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "views/MoveToolView.h"
+#include "kit/MoveToolView.h"
 
 namespace velk {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "actions/Actions.h"
-#include "app/VelkData.h"
-#include "app/VelkScreenManager.h"
 #include "catalogue/CatCatalogue.h"
 #include "catalogue/DressUpCatalogue.h"
 #include "director/Director.h"
+#include "kit/VelkButtonLayer.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/dress/DressListView.h"
 #include "scenes/dress/DressToolView.h"
-#include "views/VelkButtonLayer.h"
-#include "views/VelkEffectLayer.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {
@@ -64,12 +64,6 @@ eng::NodePtr DressView::getCat() const {
 
 void DressView::onAddList(int list) {
     list_->onAddList(list);
-}
-
-std::string DressView::backPicture(int n) {
-    namespace items = catalogue::dressup;
-    if (n < items::kFirstBackedDress || n > items::kLastBackedDress) return kEmpty;
-    return catalogue::numbered(items::kDressBack, n);
 }
 
 void DressView::addXieZi(bool withSparkle) {
@@ -156,7 +150,7 @@ void DressView::onLanded(const DressSlot& slot, int n, eng::Node& flier) {
 void DressView::wear(const DressSlot& slot, int n, const std::string& picture) {
     auto cat = getCat();
     if (slot.list == DRESS_LIANYIQUN)
-        eng::child<eng::Sprite>(cat, "dress_")->setTexture(n == 0 ? std::string(kEmpty) : backPicture(n));
+        eng::child<eng::Sprite>(cat, "dress_")->setTexture(catalogue::dressup::dressBackPicture(n));
     eng::child<eng::Sprite>(cat, slot.node)->setTexture(picture);
 }
 

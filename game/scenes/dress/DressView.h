@@ -12,8 +12,9 @@
 
 #include <memory>
 
+#include "catalogue/DressUpCatalogue.h"
+#include "kit/SaveFaceView.h"
 #include "scenes/dress/DressSlots.h"
-#include "views/SaveFaceView.h"
 
 namespace velk {
 
@@ -24,7 +25,7 @@ public:
     static constexpr float kFlightTime = 0.5f;
     static constexpr const char* kSparkle = "sanhua.plist";
     static constexpr const char* kChime = "lingling.mp3";
-    static constexpr const char* kEmpty = "touming.png";
+    static constexpr std::string_view kEmpty = catalogue::dressup::kEmptyPicture;
 
     static std::shared_ptr<DressView> create();
 
@@ -48,8 +49,6 @@ public:
 
     eng::NodePtr getCat() const;
     std::shared_ptr<DressListView> getListView() const { return list_; }
-    // The dress's back part for dress n: its own for the dresses that have one, else nothing.
-    static std::string backPicture(int n);
 
 private:
     void changeAtOnce(const DressSlot& slot, bool withSparkle);

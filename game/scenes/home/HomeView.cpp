@@ -1,14 +1,14 @@
 #include "scenes/home/HomeView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkBgLayer.h"
-#include "app/VelkReaderManager.h"
-#include "app/VelkScreenManager.h"
+#include "kit/ParentalGateView.h"
+#include "kit/VelkBgLayer.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
-#include "platform/ParentalGateView.h"
-#include "platform/VelkSDKManager.h"
-#include "platform/VelkSoundManager.h"
-#include "views/VelkEffectLayer.h"
+#include "services/host/VelkSDKManager.h"
+#include "services/layouts/VelkReaderManager.h"
+#include "services/sound/VelkSoundManager.h"
 
 namespace velk {
 namespace {

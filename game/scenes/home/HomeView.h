@@ -5,7 +5,7 @@
 // second tap can never start a second switch.
 #pragma once
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

@@ -1,8 +1,8 @@
 #include "scenes/home/LogoView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
 #include "director/Director.h"
+#include "kit/VelkScreenManager.h"
 #include "nodes/Sprite.h"
 
 namespace velk {

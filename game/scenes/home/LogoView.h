@@ -2,7 +2,7 @@
 // title screen is asked for (the switch's loading view covers the logo 0.2 s later).
 #pragma once
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

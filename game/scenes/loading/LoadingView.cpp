@@ -1,12 +1,16 @@
 #include "scenes/loading/LoadingView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkScreenManager.h"
 #include "director/Director.h"
+#include "kit/VelkScreenManager.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
+#include "services/sound/VelkSoundManager.h"
 
 namespace velk {
+
+namespace {
+const bool registered = VelkScreenManager::setLoadingViewFactory([] { return LoadingView::create(); });
+}  // namespace
 
 std::shared_ptr<LoadingView> LoadingView::create() {
     return createView<LoadingView>();

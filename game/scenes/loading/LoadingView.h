@@ -3,7 +3,7 @@
 // It takes no touches, so the buttons stay usable under it.
 #pragma once
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

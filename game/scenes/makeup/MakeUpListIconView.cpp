@@ -1,8 +1,8 @@
 #include "scenes/makeup/MakeUpListIconView.h"
 
-#include "app/VelkData.h"
 #include "scenes/makeup/MakeUpLists.h"
 #include "scenes/makeup/MakeUpView.h"
+#include "state/VelkData.h"
 
 namespace velk {
 

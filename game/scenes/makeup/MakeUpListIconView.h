@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "views/VelkListIconView.h"
+#include "kit/VelkListIconView.h"
 
 namespace velk {
 

@@ -5,8 +5,8 @@
 
 #include <memory>
 
+#include "kit/VelkListView.h"
 #include "scenes/makeup/MakeUpLists.h"
-#include "views/VelkListView.h"
 
 namespace velk {
 

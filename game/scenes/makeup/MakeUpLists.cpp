@@ -1,6 +1,6 @@
 #include "scenes/makeup/MakeUpLists.h"
 
-#include "app/VelkData.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

@@ -1,13 +1,13 @@
 #include "scenes/makeup/MakeUpToolView.h"
 
 #include "layout/NodeLookup.h"
-#include "minigames/VelkLockManager.h"
 #include "nodes/Sprite.h"
 #include "paint/VelkDrawManager.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/makeup/LashLayer.h"
 #include "scenes/makeup/MakeUpListView.h"
 #include "scenes/makeup/MakeUpView.h"
+#include "services/locks/VelkLockManager.h"
+#include "services/sound/VelkSoundManager.h"
 
 namespace velk {
 namespace {

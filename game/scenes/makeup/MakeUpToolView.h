@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "kit/ToolTablePanel.h"
 #include "scenes/makeup/MakeUpTools.h"
-#include "views/ToolTablePanel.h"
 
 namespace velk {
 

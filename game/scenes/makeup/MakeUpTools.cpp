@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "app/VelkData.h"
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
 #include "paint/VelkDrawManager.h"
 #include "scenes/makeup/MakeUpLists.h"
-#include "views/VelkBaseView.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "catalogue/MakeupCatalogue.h"
-#include "views/ToolTable.h"
+#include "kit/ToolTable.h"
 
 namespace velk {
 

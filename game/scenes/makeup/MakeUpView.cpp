@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "app/VelkData.h"
-#include "app/VelkScreenManager.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/makeup/MakeUpListView.h"
 #include "scenes/makeup/MakeUpToolView.h"
-#include "views/VelkEffectLayer.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "kit/SaveFaceView.h"
 #include "scenes/makeup/MakeUpLists.h"
-#include "views/SaveFaceView.h"
 
 namespace velk {
 

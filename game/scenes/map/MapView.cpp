@@ -1,14 +1,14 @@
 #include "scenes/map/MapView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkBgLayer.h"
-#include "app/VelkData.h"
-#include "app/VelkReaderManager.h"
-#include "app/VelkScreenManager.h"
+#include "kit/VelkBgLayer.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/MiniGameView.h"
-#include "platform/VelkSoundManager.h"
-#include "views/VelkEffectLayer.h"
+#include "services/layouts/VelkReaderManager.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

@@ -6,7 +6,7 @@
 // The mini-game corner (coins and the way to the two coin games) sits on the map too.
 #pragma once
 
-#include "views/VelkBaseView.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

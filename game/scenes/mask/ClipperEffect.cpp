@@ -1,10 +1,10 @@
 #include "scenes/mask/ClipperEffect.h"
 
 #include "actions/Actions.h"
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskCloseUps.h"
-#include "views/VelkBaseView.h"
 
 namespace velk {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "actions/Actions.h"
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
 #include "scenes/mask/MaskCloseUps.h"
-#include "views/VelkBaseView.h"
 
 namespace velk {
 namespace {

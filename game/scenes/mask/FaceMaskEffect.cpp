@@ -1,7 +1,7 @@
 #include "scenes/mask/FaceMaskEffect.h"
 
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
-#include "views/VelkBaseView.h"
 
 namespace velk {
 

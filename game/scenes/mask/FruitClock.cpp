@@ -4,9 +4,9 @@
 
 #include "actions/Actions.h"
 #include "layout/NodeLookup.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/mask/MaskToolView.h"
 #include "scenes/mask/MaskView.h"
+#include "services/sound/VelkSoundManager.h"
 
 namespace velk {
 namespace {

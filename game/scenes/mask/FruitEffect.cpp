@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskFruit.h"
-#include "views/VelkBaseView.h"
 
 namespace velk {
 

@@ -1,8 +1,8 @@
 #include "scenes/mask/MaskCoat.h"
 
 #include "actions/Actions.h"
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
-#include "views/VelkBaseView.h"
 
 namespace velk {
 namespace {

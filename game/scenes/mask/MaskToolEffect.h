@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "views/ToolTable.h"
+#include "kit/ToolTable.h"
 
 namespace velk {
 

@@ -1,16 +1,16 @@
 #include "scenes/mask/MaskToolView.h"
 
 #include "actions/Actions.h"
-#include "app/VelkData.h"
-#include "app/VelkReaderManager.h"
 #include "layout/NodeLookup.h"
-#include "minigames/VelkLockManager.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/mask/FruitClock.h"
 #include "scenes/mask/MaskCloseUps.h"
 #include "scenes/mask/MaskFoam.h"
 #include "scenes/mask/MaskTools.h"
 #include "scenes/mask/MaskView.h"
+#include "services/layouts/VelkReaderManager.h"
+#include "services/locks/VelkLockManager.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

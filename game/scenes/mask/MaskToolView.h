@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "kit/ToolTablePanel.h"
 #include "scenes/mask/MaskToolEffect.h"
-#include "views/ToolTablePanel.h"
 
 namespace velk {
 

@@ -3,20 +3,20 @@
 #include <string>
 
 #include "actions/Actions.h"
-#include "app/VelkData.h"
-#include "app/VelkReaderManager.h"
-#include "app/VelkScreenManager.h"
 #include "core/Diagnostics.h"
 #include "director/Director.h"
+#include "kit/Pulse.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/MiniStoreView.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/mask/MaskCloseUps.h"
 #include "scenes/mask/MaskFruit.h"
 #include "scenes/mask/MaskToolView.h"
-#include "views/Pulse.h"
-#include "views/VelkEffectLayer.h"
+#include "services/layouts/VelkReaderManager.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {
@@ -242,6 +242,11 @@ void MaskView::onOpenLock() {
         if (auto scene = std::static_pointer_cast<MaskView>(weak.lock())) scene->onLockBought(offer);
     };
     store->isStillLocked = [cat] { return isCatLocked(cat); };
+    store->arrows = arrowsNode_;
+    store->sceneTouch = [weak](const eng::Touch& touch) {
+        auto scene = std::static_pointer_cast<MaskView>(weak.lock());
+        return scene && scene->onTouchBegan(touch);
+    };
     addChild(store, kStoreZ, kStoreTag);
 }
 

@@ -18,8 +18,8 @@
 #include <optional>
 #include <vector>
 
-#include "views/CatActor.h"
-#include "views/VelkBaseView.h"
+#include "kit/CatActor.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

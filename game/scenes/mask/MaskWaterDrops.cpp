@@ -1,10 +1,10 @@
 #include "scenes/mask/MaskWaterDrops.h"
 
 #include "actions/Actions.h"
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
-#include "views/RandomDraw.h"
-#include "views/VelkBaseView.h"
+#include "state/RandomDraw.h"
 
 namespace velk {
 namespace {

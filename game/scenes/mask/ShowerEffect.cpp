@@ -1,10 +1,10 @@
 #include "scenes/mask/ShowerEffect.h"
 
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
 #include "scenes/mask/MaskCoat.h"
 #include "scenes/mask/MaskFoam.h"
 #include "scenes/mask/MaskWaterDrops.h"
-#include "views/VelkBaseView.h"
 
 namespace velk {
 

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "actions/Actions.h"
-#include "app/VelkData.h"
+#include "kit/NodePlace.h"
+#include "kit/Pulse.h"
+#include "kit/VelkEffectLayer.h"
 #include "layout/NodeLookup.h"
-#include "minigames/VelkLockManager.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/play/PlayPours.h"
-#include "views/NodePlace.h"
-#include "views/Pulse.h"
-#include "views/RandomDraw.h"
-#include "views/VelkEffectLayer.h"
+#include "services/locks/VelkLockManager.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/RandomDraw.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

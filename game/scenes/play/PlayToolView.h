@@ -14,9 +14,9 @@
 
 #include <memory>
 
+#include "kit/ToolTablePanel.h"
 #include "scenes/play/PlayTools.h"
 #include "scenes/play/PlayView.h"
-#include "views/ToolTablePanel.h"
 
 namespace velk {
 

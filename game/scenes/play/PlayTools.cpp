@@ -2,8 +2,8 @@
 
 #include "actions/Actions.h"
 #include "catalogue/FeedingCatalogue.h"
+#include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
-#include "views/VelkBaseView.h"
 
 namespace velk {
 

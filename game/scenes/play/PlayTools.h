@@ -14,7 +14,7 @@
 #include <span>
 #include <string_view>
 
-#include "views/ToolTable.h"
+#include "kit/ToolTable.h"
 
 namespace velk {
 

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "actions/Actions.h"
-#include "app/VelkData.h"
-#include "app/VelkScreenManager.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
 #include "scenes/play/PlayMeals.h"
 #include "scenes/play/PlayToolView.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "views/CatActor.h"
-#include "views/VelkBaseView.h"
+#include "kit/CatActor.h"
+#include "kit/VelkBaseView.h"
 
 namespace velk {
 

@@ -3,19 +3,18 @@
 #include <cmath>
 
 #include "actions/Actions.h"
-#include "app/ScreenFit.h"
-#include "app/VelkData.h"
-#include "app/VelkScreenManager.h"
 #include "catalogue/CatCatalogue.h"
 #include "catalogue/DressUpCatalogue.h"
 #include "director/Director.h"
+#include "kit/Balloons.h"
+#include "kit/VelkEffectLayer.h"
+#include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Sprite.h"
-#include "platform/VelkSoundManager.h"
-#include "scenes/dress/DressView.h"
-#include "views/Balloons.h"
-#include "views/RandomDraw.h"
-#include "views/VelkEffectLayer.h"
+#include "services/layouts/ScreenFit.h"
+#include "services/sound/VelkSoundManager.h"
+#include "state/RandomDraw.h"
+#include "state/VelkData.h"
 
 namespace velk {
 namespace {
@@ -93,7 +92,7 @@ void ShowView::address() {
     const int n = VelkData::getInstance()->getLianYiQun();
     if (n == 0) return;
     wearInHolder("dress", catalogue::numbered(items::kDresses.itemPicture, n));
-    eng::child<eng::Sprite>(getCat(), "dress_")->setTexture(DressView::backPicture(n));
+    eng::child<eng::Sprite>(getCat(), "dress_")->setTexture(catalogue::dressup::dressBackPicture(n));
 }
 
 void ShowView::addWanju() {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "views/SaveFaceView.h"
+#include "kit/SaveFaceView.h"
 
 namespace velk {
 

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "MiniGameSession.h"
-#include "app/VelkData.h"
 #include "director/Director.h"
 #include "minigames/JieShuiGuoGameOverView.h"
 #include "minigames/JieShuiGuoView.h"
 #include "minigames/ShuiGuoView.h"
 #include "nodes/Sprite.h"
+#include "state/VelkData.h"
 
 namespace velk::test {
 namespace {

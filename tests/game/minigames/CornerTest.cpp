@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "MiniGameSession.h"
-#include "app/VelkData.h"
 #include "director/Director.h"
+#include "kit/VelkButtonLayer.h"
 #include "minigames/DaDiShuView.h"
 #include "minigames/JieShuiGuoView.h"
 #include "minigames/MiniGameView.h"
 #include "minigames/SelectGameView.h"
-#include "views/VelkButtonLayer.h"
+#include "state/VelkData.h"
 
 namespace velk::test {
 namespace {

@@ -7,11 +7,11 @@
 #include <climits>
 
 #include "MiniGameSession.h"
-#include "app/VelkData.h"
 #include "minigames/DaDiShuGameOverView.h"
 #include "minigames/DaDiShuPauseView.h"
 #include "minigames/DaDiShuView.h"
 #include "minigames/DiShuView.h"
+#include "state/VelkData.h"
 
 namespace velk::test {
 namespace {

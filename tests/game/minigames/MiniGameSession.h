@@ -11,11 +11,11 @@
 #include <string>
 
 #include "GameHarness.h"
-#include "app/VelkMainLayer.h"
-#include "buttons/NavigationSteps.h"
+#include "kit/VelkMainLayer.h"
+#include "kit/buttons/NavigationSteps.h"
 #include "layout/NodeLookup.h"
 #include "nodes/Label.h"
-#include "views/RandomDraw.h"
+#include "state/RandomDraw.h"
 
 namespace velk::test {
 

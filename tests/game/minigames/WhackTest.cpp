@@ -7,14 +7,14 @@
 #include <set>
 
 #include "MiniGameSession.h"
-#include "app/VelkData.h"
+#include "kit/VelkButtonLayer.h"
 #include "minigames/DaDiShuGameOverView.h"
 #include "minigames/DaDiShuPauseView.h"
 #include "minigames/DaDiShuView.h"
 #include "minigames/DiShuView.h"
 #include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
-#include "views/VelkButtonLayer.h"
+#include "state/VelkData.h"
 
 namespace velk::test {
 namespace {
