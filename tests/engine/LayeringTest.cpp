@@ -11,6 +11,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "SourceTree.h"
 
@@ -78,20 +79,40 @@ TEST(Layering, ModulesIncludeOnlyWhatTheyMay) {
     EXPECT_GT(files, 50u);
 }
 
-// The phone library links no SDL: the audio core mixes and decodes on its own, and only the
-// desktop's output (audio/sdl, outside the engine library) reaches SDL.
-TEST(Layering, TheAudioCoreIncludesNoSdl) {
-    const std::regex sdl(R"re(^\s*#\s*include\s*[<"]SDL)re");
-    size_t files = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(kEngine / "audio")) {
-        if (!entry.is_regular_file() || entry.path().parent_path().filename() == "sdl") continue;
-        ++files;
+// The phone library links no SDL: only the desktop platform's backends (the window and its GL
+// context, the SDL_Renderer fallback, the audio device, the preference folder) name it. The core
+// (rendering, audio mixing, files, settings and the rest) and the phone's backends include no
+// SDL header and no header of a desktop backend.
+const std::vector<std::string> kDesktopFolders = {"display", "render/sdl", "audio/sdl", "platform/desktop"};
+
+bool inDesktopFolder(const std::string& relative) {
+    for (const auto& folder : kDesktopFolders)
+        if (relative.rfind(folder + "/", 0) == 0) return true;
+    return false;
+}
+
+TEST(Layering, OnlyTheDesktopBackendsIncludeSdl) {
+    const std::regex include(R"re(^\s*#\s*include\s*[<"]([^>"]+)[>"])re");
+    std::set<std::string> coreModules;
+    for (const auto& entry : fs::recursive_directory_iterator(kEngine)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".h" && ext != ".cpp") continue;
+        const std::string relative = fs::relative(entry.path(), kEngine).generic_string();
+        if (inDesktopFolder(relative)) continue;
+        coreModules.insert(relative.substr(0, relative.find('/')));
         std::ifstream in(entry.path());
         std::string line;
-        for (int n = 1; std::getline(in, line); ++n)
-            EXPECT_FALSE(std::regex_search(line, sdl)) << entry.path().string() << ":" << n << ": " << line;
+        for (int n = 1; std::getline(in, line); ++n) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            const std::string header = m[1];
+            EXPECT_FALSE(header.rfind("SDL", 0) == 0 || inDesktopFolder(header))
+                << entry.path().string() << ":" << n << ": " << line;
+        }
     }
-    EXPECT_GT(files, 10u);
+    // What the phone library is made of was looked at, not skipped.
+    for (const char* module : {"render", "audio", "files", "storage", "director", "platform"})
+        EXPECT_TRUE(coreModules.count(module)) << module;
 }
 
 }  // namespace

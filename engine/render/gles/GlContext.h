@@ -2,7 +2,7 @@
 // shown, the size of what it draws into, and the driver's entry points. Who made the context is
 // not the renderer's business: a desktop window makes its own (display/SdlGlContext), a phone's
 // GLSurfaceView hands over one that is already current on its render thread
-// (display/HostGlContext). A context whose GPU side is gone (a phone that lost it) is
+// (render/gles/HostGlContext). A context whose GPU side is gone (a phone that lost it) is
 // abandoned: the renderer then makes no GL call on it again.
 #pragma once
 
