@@ -1,6 +1,13 @@
 #include "files/AssetArchive.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -23,6 +30,59 @@ std::unique_ptr<AssetArchive> AssetArchive::open(const std::filesystem::path& fi
         error = "the asset archive '" + file.string() + "' cannot be opened: " + describe(code);
         return nullptr;
     }
+    return list(zip, file, inner, error);
+}
+
+std::unique_ptr<AssetArchive> AssetArchive::openDescriptor(const PackDescriptor& pack, std::string& error) {
+    const std::string at = "file descriptor " + std::to_string(pack.fd);
+    auto refuse = [&](const std::string& why) {
+        error = "the asset pack at " + at + " cannot be read: " + why;
+        return nullptr;
+    };
+    struct stat info {};
+    if (pack.fd < 0 || fstat(pack.fd, &info) != 0)
+        return refuse(pack.fd < 0 ? "no descriptor was given" : std::string(std::strerror(errno)));
+    if (!S_ISREG(info.st_mode)) return refuse("it is not open on a file");
+    const long long size = info.st_size;
+    if (pack.offset < 0 || pack.length < -1)
+        return refuse("offset " + std::to_string(pack.offset) + " and length " + std::to_string(pack.length) +
+                      " do not name bytes of a file");
+    const long long length = pack.length == -1 ? size - pack.offset : pack.length;
+    if (pack.offset > size || length > size - pack.offset)
+        return refuse("bytes " + std::to_string(pack.offset) + " to " + std::to_string(pack.offset + length) +
+                      " lie beyond the end of the file (" + std::to_string(size) + " bytes)");
+    const std::string label = "pack zip at " + at + " (" + std::to_string(length) + " bytes from byte " +
+                              std::to_string(pack.offset) + ")";
+
+    // A duplicate of our own, so that the caller's descriptor may close; libzip closes the duplicate.
+    const int own = fcntl(pack.fd, F_DUPFD_CLOEXEC, 0);
+    FILE* file = own < 0 ? nullptr : fdopen(own, "rb");
+    if (!file) {
+        const std::string why = std::strerror(errno);
+        if (own >= 0) close(own);
+        return refuse(why);
+    }
+    zip_error_t zipError;
+    zip_error_init(&zipError);
+    zip_source_t* source =
+        zip_source_filep_create(file, static_cast<zip_uint64_t>(pack.offset), length, &zipError);
+    zip_t* zip = source ? zip_open_from_source(source, ZIP_RDONLY, &zipError) : nullptr;
+    if (!zip) {
+        const std::string why = zip_error_strerror(&zipError);
+        zip_error_fini(&zipError);
+        if (source)
+            zip_source_free(source);  // closes the file
+        else
+            fclose(file);
+        error = "the asset " + label + " cannot be opened: " + why;
+        return nullptr;
+    }
+    zip_error_fini(&zipError);
+    return list(zip, label, "", error);
+}
+
+std::unique_ptr<AssetArchive> AssetArchive::list(zip_t* zip, const std::filesystem::path& file,
+                                                 const std::string& inner, std::string& error) {
     std::unique_ptr<AssetArchive> archive(new AssetArchive(zip, file));
     std::string prefix = inner.empty() ? std::string() : inner + "/";
     const zip_int64_t count = zip_get_num_entries(zip, 0);

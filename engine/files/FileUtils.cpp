@@ -77,6 +77,11 @@ bool FileUtils::setAssetRoot(const std::filesystem::path& root) {
     return archive_ != nullptr;
 }
 
+void FileUtils::setAssetArchive(std::unique_ptr<AssetArchive> archive) {
+    root_ = archive ? archive->file() : fs::path();
+    archive_ = std::move(archive);
+}
+
 bool FileUtils::isReadableRoot() const {
     if (archive_) return true;
     std::error_code ec;

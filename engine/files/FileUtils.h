@@ -2,7 +2,8 @@
 // the root first, then under each search path in the order they were appended, so "hui.png"
 // and "common/hui.png" both find the picture in "common".
 // Names are UTF-8 bytes passed straight to the file system, so non-ASCII names work as given.
-// The root is a folder, or a zip archive ("pack.zip"), or a folder inside one ("app.apk/assets"):
+// The root is a folder, or a zip archive ("pack.zip"), or a folder inside one ("app.apk/assets"),
+// or a zip archive opened from a file descriptor (AssetArchive::openDescriptor):
 // then found paths name files inside the archive ("pack.zip/common/hui.png"), and their bytes
 // come from readFile or readPath; lookups and reports are the same either way.
 //
@@ -38,6 +39,9 @@ public:
     // An archive that cannot be opened is reported (naming it and what is wrong) and answers
     // false; nothing is found under it then.
     bool setAssetRoot(const std::filesystem::path& root);
+    // The root is an archive opened elsewhere (a pack zip read through a file descriptor): found
+    // paths lie under its name for reports, and their bytes come from it.
+    void setAssetArchive(std::unique_ptr<AssetArchive> archive);
     const std::filesystem::path& getAssetRoot() const { return root_; }
     // Whether the root is there to read: an archive that opened, or a folder whose entries can
     // be listed (an empty root: the current folder).

@@ -51,7 +51,14 @@ bool launchGame(const LaunchOptions& options) {
     director.setWindowSize(options.window);
     auto& files = eng::FileUtils::instance();
     files.reset();
-    if (!options.assetsDir.empty()) files.setAssetRoot(options.assetsDir);
+    if (options.assetPack) {
+        std::string why;
+        auto pack = eng::AssetArchive::openDescriptor(*options.assetPack, why);
+        if (!pack) return refuse(why);
+        files.setAssetArchive(std::move(pack));
+    } else if (!options.assetsDir.empty()) {
+        files.setAssetRoot(options.assetsDir);
+    }
     if (auto why = whyGameCannotStart(); !why.empty()) return refuse(why);
     auto& settings = eng::Settings::instance();
     if (!settings.open(options.dataDir)) eng::reportProblem(eng::ProblemKind::Other, settings.lastError());

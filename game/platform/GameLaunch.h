@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "audio/AudioOutput.h"
 #include "core/Math.h"
+#include "files/AssetArchive.h"
 #include "host/Host.h"
 
 namespace velk {
@@ -20,6 +22,10 @@ struct LaunchOptions {
     std::filesystem::path dataDir;
     // Asset root; empty means the default ($VELK_ASSETS, else the build's pack).
     std::filesystem::path assetsDir;
+    // The asset pack as a zip inside an open file (a stored asset of the app package, as
+    // Android's AssetFileDescriptor gives it); when set, it is the asset root and assetsDir is
+    // not used.
+    std::optional<eng::PackDescriptor> assetPack;
     // Answers host calls; null means they are silent no-ops.
     std::shared_ptr<eng::Host> host;
     // Where the game's sound goes; null means it runs silent (its requests still logged).
@@ -27,8 +33,8 @@ struct LaunchOptions {
 };
 
 // Ends any run going, resets the engine and starts the game. A window size that is not a
-// positive, finite size up to kLargestWindow, an asset root that cannot be read or a pack
-// without the first scene's files is reported and refused (false, the reason in
+// positive, finite size up to kLargestWindow, an asset root or pack descriptor that cannot be
+// read, or a pack without the first scene's files is reported and refused (false, the reason in
 // lastLaunchError()); nothing starts then.
 bool launchGame(const LaunchOptions& options);
 // Why the last launchGame refused to start; empty after one that started.

@@ -82,6 +82,16 @@ jstring newString(JNIEnv* env, const std::string& s) {
     return env->NewStringUTF(s.c_str());
 }
 
+// What every start takes from Java besides the assets.
+velk::LaunchOptions launchOptions(JNIEnv* env, jint width, jint height, jstring dataDir) {
+    velk::LaunchOptions options;
+    options.window = {static_cast<float>(width), static_cast<float>(height)};
+    options.dataDir = text(env, dataDir);
+    options.host = std::make_shared<velk::JniHost>(gVm, gUtility);
+    options.audioOutput = velk::hostAudioOutput();
+    return options;
+}
+
 #ifdef __ANDROID__
 void androidLog(bool problem, const std::string& line) {
     __android_log_write(problem ? ANDROID_LOG_WARN : ANDROID_LOG_INFO, "velk", line.c_str());
@@ -127,12 +137,19 @@ JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_start(JNIEnv* env, j
                                                                   jint height, jstring dataDir,
                                                                   jstring assetsDir) {
     return guarded("start", JNI_FALSE, [&] {
-        velk::LaunchOptions options;
-        options.window = {static_cast<float>(width), static_cast<float>(height)};
-        options.dataDir = text(env, dataDir);
+        auto options = launchOptions(env, width, height, dataDir);
         options.assetsDir = text(env, assetsDir);
-        options.host = std::make_shared<velk::JniHost>(gVm, gUtility);
-        options.audioOutput = velk::hostAudioOutput();
+        return answer(velk::phone::start(options));
+    });
+}
+
+JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_startWithAssetPack(JNIEnv* env, jclass,
+                                                                               jint width, jint height,
+                                                                               jstring dataDir, jint fd,
+                                                                               jlong offset, jlong length) {
+    return guarded("startWithAssetPack", JNI_FALSE, [&] {
+        auto options = launchOptions(env, width, height, dataDir);
+        options.assetPack = eng::PackDescriptor{fd, offset, length};
         return answer(velk::phone::start(options));
     });
 }

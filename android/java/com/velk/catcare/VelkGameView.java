@@ -1,6 +1,7 @@
 package com.velk.catcare;
 
 import android.content.Context;
+import android.content.res.AssetFileDescriptor;
 import android.opengl.GLSurfaceView;
 import android.view.MotionEvent;
 
@@ -26,12 +27,27 @@ public class VelkGameView extends GLSurfaceView {
      * @param listener told on the game thread when the game cannot start, and why
      */
     public VelkGameView(Context context, String dataDir, String assetsDir, VelkRenderer.StartListener listener) {
+        this(context, new VelkRenderer(dataDir, assetsDir, listener));
+    }
+
+    /**
+     * @param dataDir where the saved values live (the app's files folder)
+     * @param assetPack the asset pack as one zip stored in the app's assets
+     *     ({@code getAssets().openFd("assets.zip")}); the view closes it once the game started
+     * @param listener told on the game thread when the game cannot start, and why
+     */
+    public VelkGameView(
+            Context context, String dataDir, AssetFileDescriptor assetPack, VelkRenderer.StartListener listener) {
+        this(context, new VelkRenderer(dataDir, assetPack, listener));
+    }
+
+    private VelkGameView(Context context, VelkRenderer renderer) {
         super(context);
         setEGLContextClientVersion(2);
         // Keeping the context spares reloading every picture after most trips to the background;
         // where the system takes it anyway, the renderer draws everything again in the new one.
         setPreserveEGLContextOnPause(true);
-        renderer = new VelkRenderer(dataDir, assetsDir, listener);
+        this.renderer = renderer;
         setRenderer(renderer);
         // Until the game has started the mix is silence, so the output may start at once.
         audio.start();

@@ -5,9 +5,10 @@ package com.velk.catcare;
  * Android app's GL view does; an app with a GL loop of its own may call them itself.
  *
  * <p>Threads: the game thread is the one where the GL context is current (the view's render
- * thread). {@link #start}, {@link #stop}, {@link #surfaceCreated}, {@link #surfaceChanged},
- * {@link #drawFrame}, {@link #step}, {@link #pause}, {@link #resume}, {@link #screenshot},
- * {@link #describeState}, {@link #changeScene} and the host-call checks belong there.
+ * thread). {@link #start}, {@link #startWithAssetPack}, {@link #stop}, {@link #surfaceCreated},
+ * {@link #surfaceChanged}, {@link #drawFrame}, {@link #step}, {@link #pause}, {@link #resume},
+ * {@link #screenshot}, {@link #describeState}, {@link #changeScene} and the host-call checks
+ * belong there.
  * {@link #touch}, {@link #backKey}, {@link #lowMemory} and the reward-video callbacks may be
  * called from any thread: they reach the game at the start of its next frame. Loading this class
  * loads the native library "velkgame".
@@ -33,6 +34,17 @@ public final class VelkNative {
      * lacks the first scene's files. Without a surface the run draws nothing.
      */
     public static native boolean start(int width, int height, String dataDir, String assetsDir);
+
+    /**
+     * As {@link #start}, with the asset pack read as a zip archive that lies in an open file:
+     * length bytes from offset in the file fd is open on (length -1: to its end), as
+     * {@code getAssets().openFd("assets.zip")} gives them for a zip stored in the app's assets.
+     * The library keeps a duplicate of the descriptor: the caller may close its own once this
+     * returns. False, with the reason in {@link #lastError}, for a descriptor that is not an open
+     * file, bytes beyond its end, or bytes that are not a zip archive holding the pack.
+     */
+    public static native boolean startWithAssetPack(
+            int width, int height, String dataDir, int fd, long offset, long length);
 
     /** The library's version, "MAJOR.MINOR.PATCH" (any thread). */
     public static native String version();

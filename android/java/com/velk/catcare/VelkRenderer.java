@@ -1,6 +1,8 @@
 package com.velk.catcare;
 
+import android.content.res.AssetFileDescriptor;
 import android.opengl.GLSurfaceView;
+import java.io.IOException;
 import javax.microedition.khronos.egl.EGLConfig;
 import javax.microedition.khronos.opengles.GL10;
 
@@ -18,13 +20,26 @@ public class VelkRenderer implements GLSurfaceView.Renderer {
 
     private final String dataDir;
     private final String assetsDir;
+    private AssetFileDescriptor assetPack;
     private final StartListener listener;
     private boolean started;
     private boolean failed;
 
+    /** The asset pack is read from the folder or archive assetsDir names. */
     public VelkRenderer(String dataDir, String assetsDir, StartListener listener) {
         this.dataDir = dataDir;
         this.assetsDir = assetsDir;
+        this.listener = listener;
+    }
+
+    /**
+     * The asset pack is the zip archive assetPack describes (a zip stored in the app's assets,
+     * from {@code getAssets().openFd}); the renderer closes it once the game has started.
+     */
+    public VelkRenderer(String dataDir, AssetFileDescriptor assetPack, StartListener listener) {
+        this.dataDir = dataDir;
+        this.assetsDir = null;
+        this.assetPack = assetPack;
         this.listener = listener;
     }
 
@@ -36,7 +51,7 @@ public class VelkRenderer implements GLSurfaceView.Renderer {
     @Override
     public void onSurfaceChanged(GL10 gl, int width, int height) {
         if (!started && !failed) {
-            started = VelkNative.start(width, height, dataDir, assetsDir);
+            started = start(width, height);
             if (!started) fail();
         }
         VelkNative.surfaceChanged(width, height);
@@ -45,6 +60,20 @@ public class VelkRenderer implements GLSurfaceView.Renderer {
     @Override
     public void onDrawFrame(GL10 gl) {
         if (started) VelkNative.drawFrame();
+    }
+
+    private boolean start(int width, int height) {
+        if (assetPack == null) return VelkNative.start(width, height, dataDir, assetsDir);
+        // The library reads through a duplicate of its own, so the app's descriptor goes at once.
+        boolean ok = VelkNative.startWithAssetPack(width, height, dataDir,
+                assetPack.getParcelFileDescriptor().getFd(), assetPack.getStartOffset(), assetPack.getLength());
+        try {
+            assetPack.close();
+        } catch (IOException ignored) {
+            // Closing a descriptor that was read from cannot lose anything.
+        }
+        assetPack = null;
+        return ok;
     }
 
     /** On the render thread: ends the run. */
