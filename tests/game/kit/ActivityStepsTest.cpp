@@ -73,12 +73,15 @@ TEST(Pulse, ScalesAroundTheScalesItWasStartedAt) {
     VelkMainLayer::getInstance()->addChild(arrow);
     arrow->setScale(2, 4);
     arrow->runAction(pulse(*arrow, 0.9f, 1.2f));
-    game.step(kPulseStage);
+    // Each stage takes 1.5 s.
+    game.step(1.5f - GameHarness::kFrame);
+    EXPECT_GT(arrow->getScaleX(), 1.8f + 1e-3f) << "a frame before the first stage ends";
+    game.frames(1);
     EXPECT_NEAR(arrow->getScaleX(), 1.8f, 1e-4);
     EXPECT_NEAR(arrow->getScaleY(), 1.8f, 1e-4) << "each stage scales both axes";
-    game.step(kPulseStage);
+    game.step(1.5f);
     EXPECT_NEAR(arrow->getScaleX(), 4.8f, 1e-4) << "1.2 times the y scale read at the start";
-    game.step(kPulseStage);
+    game.step(1.5f);
     EXPECT_NEAR(arrow->getScaleX(), 1.8f, 1e-4) << "and round again, for ever";
 }
 

@@ -82,7 +82,7 @@ TEST_F(Catch, OnePieceIsCaughtPerCheck) {
     EXPECT_TRUE(isFalling(*second));
     EXPECT_FALSE(first->getChildByName("shuiguo"));
     EXPECT_EQ(text(fruitGame->getUINode(), "score"), "1");
-    game.step(JieShuiGuoView::kCatchSeconds - GameHarness::kFrame);
+    game.step(0.1f - GameHarness::kFrame);
     EXPECT_EQ(fruitGame->getScore(), 1);
     game.frames(1);
     EXPECT_EQ(fruitGame->getScore(), 2);

@@ -19,6 +19,9 @@
 namespace velk::test {
 namespace {
 
+// Every move of the settings column takes 0.3 s.
+constexpr float kFold = 0.3f;
+
 VelkButtonLayer& layer() {
     return *VelkButtonLayer::getInstance();
 }
@@ -130,14 +133,24 @@ TEST(ButtonLayer, TheColumnFoldsOutAndBackIntoItsPlaces) {
             EXPECT_NEAR(b->getScale(), s, 1e-6);
         }
     };
+    // A frame before the column's 0.3 s: map has not reached its place, the other settings
+    // button is not shown yet.
+    auto onTheWay = [&](bool open) {
+        game.step(kFold - GameHarness::kFrame);
+        auto map = button(game, "mainbtn_map");
+        EXPECT_GT((map->getPosition() - (open ? eng::Vec2{0, -5 * u} : eng::Vec2{0, -2 * u})).length(),
+                  1e-3f);
+        EXPECT_FALSE(button(game, open ? "mainbtn_set_off" : "mainbtn_set_on")->isVisible());
+        game.frames(1);
+    };
     check(false);
     game.clearSounds();
     game.tap("settings/mainbtn_set_on");
     EXPECT_TRUE(layer().getIsSetOpen()) << "open from the tap on";
-    game.step(VelkButtonLayer::kFoldSeconds);
+    onTheWay(true);
     check(true);
     game.tap("settings/mainbtn_set_off");
-    game.step(VelkButtonLayer::kFoldSeconds);
+    onTheWay(false);
     check(false);
     EXPECT_EQ(clicks(game), 2u);
 }
@@ -149,7 +162,7 @@ TEST(ButtonLayer, AfterTheMusicIsTurnedOffTheColumnShowsOnlyMusicOff) {
     auto musicOn = button(game, "mainbtn_music_on"), musicOff = button(game, "mainbtn_music_off");
     auto unfold = [&] {
         game.tap("settings/mainbtn_set_on");
-        game.step(VelkButtonLayer::kFoldSeconds);
+        game.step(kFold);
     };
     unfold();
     game.clearSounds();
@@ -164,7 +177,7 @@ TEST(ButtonLayer, AfterTheMusicIsTurnedOffTheColumnShowsOnlyMusicOff) {
         << "the click is cut with every other sound, and the music pauses";
 
     game.tap("settings/mainbtn_set_off");
-    game.step(VelkButtonLayer::kFoldSeconds);
+    game.step(kFold);
     unfold();
     EXPECT_FALSE(musicOn->isVisible());
     EXPECT_TRUE(musicOff->isVisible());
@@ -199,7 +212,7 @@ TEST(ButtonLayer, EachButtonDoesItsJob) {
         GameHarness game;
         enter(game, SCENE_PLAY);
         game.tap("settings/mainbtn_set_on");
-        game.step(VelkButtonLayer::kFoldSeconds);
+        game.step(kFold);
         game.takeHostCalls();
         game.clearSounds();
         game.tap(std::string("settings/") + c.button);

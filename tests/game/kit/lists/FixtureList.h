@@ -24,6 +24,9 @@
 
 namespace velk::test {
 
+// A list's intro scroll, from its far end to the first item, takes 0.5 s.
+inline constexpr float kIntroScroll = 0.5f;
+
 class FixtureIcon : public VelkListIconView {
 public:
     static std::shared_ptr<FixtureIcon> create() { return createView<FixtureIcon>(); }
@@ -121,7 +124,7 @@ protected:
         ASSERT_TRUE(list) << game->dump();
         if (!fill) return;
         list->fill();
-        game->step(VelkListView::kIntroScrollTime);
+        game->step(kIntroScroll);
     }
     void TearDown() override {
         list.reset();

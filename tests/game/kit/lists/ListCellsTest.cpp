@@ -77,7 +77,7 @@ TEST_F(ListCellsTest, ScrollingEndToEndNeverReMakesAnIcon) {
     game->dragAt({580, 405}, {580, 0}, 0.5f);
     game->step(1.0f);
     list->onRunEndSlideStart();
-    game->step(VelkListView::kIntroScrollTime);
+    game->step(kIntroScroll);
     for (int i = 0; i < FixtureList::kIcons; ++i) {
         ASSERT_TRUE(table->cellAt(i)) << i;
         EXPECT_EQ(table->cellAt(i)->getChildren().front().get(), icons[i]) << i;

@@ -17,7 +17,7 @@ TEST_F(ListSlideTest, HidingSlidesThePanelOutByItsBackgroundThenHidesIt) {
         SCOPED_TRACE(c.direction);
         boot({1080, 1920}, false);
         list->fill(c.direction);
-        game->step(VelkListView::kIntroScrollTime);
+        game->step(kIntroScroll);
         auto ui = list->getUINode();
         auto shown = list->getShownPosition();
         EXPECT_VEC2_NEAR(ui->getPosition(), shown, 1e-3f);
@@ -72,7 +72,9 @@ TEST_F(ListSlideTest, TheIntroScrollGlidesFromTheFarEndToTheFirstItem) {
         EXPECT_VEC2_NEAR(table->getContentOffset(), farEnd, 1e-3f);
         game->step(0.25f);
         EXPECT_VEC2_NEAR(table->getContentOffset(), (farEnd + first) * 0.5f, 3);
-        game->step(0.25f);
+        game->step(0.25f - GameHarness::kFrame);
+        EXPECT_GT((table->getContentOffset() - first).length(), 0.1f) << "a frame before 0.5 s";
+        game->frames(1);
         EXPECT_VEC2_NEAR(table->getContentOffset(), first, 1e-3f);
     }
 }

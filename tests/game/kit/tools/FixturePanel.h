@@ -24,6 +24,11 @@
 
 namespace velk::test {
 
+// The tool panels' timings, as the game is meant to have them.
+inline constexpr float kIntroSlide = 0.7f;  // the strip slides in from the last page
+inline constexpr float kSnap = 0.2f;        // the strip snaps to its page
+inline constexpr float kFlyBack = 0.5f;     // a dragged copy flies home
+
 class FixturePanel : public MoveToolView {
 public:
     enum class Drop { FlyBack, FlyBackKeepHidden, RemoveInPlace };
@@ -120,7 +125,7 @@ protected:
             return made;
         });
         changeScene("SCENE_MASK");
-        game->step(settle ? 1.1f + MoveToolView::kIntroTime : 1.0f);
+        game->step(settle ? 1.1f + kIntroSlide : 1.0f);
         ASSERT_TRUE(panel) << game->dump();
     }
     void TearDown() override {
@@ -144,7 +149,7 @@ protected:
     void goToPage(int page) {
         panel->setCurrentPage(page);
         panel->onInitPage(true);
-        game->step(MoveToolView::kSnapTime);
+        game->step(kSnap);
         panel->events.clear();
     }
     eng::NodePtr tool(std::string_view path) const { return eng::findPath(panel->getUINode(), path); }

@@ -42,7 +42,7 @@ TEST_F(ToolPanelTest, ACancelledPressNeitherTapsNorTurnsThePage) {
     game->touchMove(from - eng::Vec2{200, 0});
     game->frames(1);
     game->touchCancel(from - eng::Vec2{200, 0});
-    game->step(MoveToolView::kSnapTime + 0.1f);
+    game->step(kSnap + 0.1f);
     EXPECT_EQ(panel->events, Events{});
     EXPECT_EQ(panel->getCurrentPage(), 1);
     EXPECT_EQ(strip()->getPositionX(), 0) << "the strip that followed the finger is back on its page";
@@ -61,7 +61,7 @@ TEST_F(ToolPanelTest, ACancelledDragFliesItsCopyHomeWithoutADrop) {
     game->frames(1);
     EXPECT_EQ(panel->events, Events{"dragBegan:shuazi"}) << "no drag end, no drop";
     EXPECT_FALSE(shuazi->isVisible()) << "the tool waits for its copy";
-    game->step(VelkDropView::kFlyBackTime);
+    game->step(kFlyBack);
     EXPECT_EQ(copy(), nullptr);
     EXPECT_TRUE(shuazi->isVisible());
     // The overlay swallows nothing any more: the next touch reaches the panel.

@@ -129,7 +129,7 @@ TEST_F(ToolDragTest, WithoutAPictureTheCopyShowsTheToolsOwnTexture) {
     EXPECT_EQ(dragged->getTexture(),
               std::dynamic_pointer_cast<eng::Sprite>(tool("tool/tool1/xing"))->getTexture());
     lift(finger);
-    game->step(VelkDropView::kFlyBackTime);
+    game->step(kFlyBack);
 
     // A tool that is no sprite has no texture to copy: the drag goes on with an empty copy.
     finger = pull("tool/tool1/shuazi");
@@ -139,7 +139,7 @@ TEST_F(ToolDragTest, WithoutAPictureTheCopyShowsTheToolsOwnTexture) {
         return p.find("\"shuazi\" is not one") != std::string::npos;
     })) << testing::PrintToString(problems);
     lift(finger);
-    game->step(VelkDropView::kFlyBackTime);
+    game->step(kFlyBack);
     EXPECT_FALSE(copy());
 }
 
@@ -150,7 +150,7 @@ TEST_F(ToolDragTest, ASecondFingerIsSwallowedWhileACopyExists) {
     EXPECT_EQ(panel->events, Events{"dragBegan:shuazi"});
 
     lift(finger);
-    game->step(VelkDropView::kFlyBackTime);
+    game->step(kFlyBack);
     ASSERT_FALSE(copy());
     game->tapAt(other, 1);
     EXPECT_EQ(panel->events.back(), "tap:pen") << "once the copy is home, touches reach the panel again";

@@ -82,7 +82,7 @@ TEST_F(ToolPanelTest, ALiftWithinFiftyPointsOnEachAxisIsATap) {
         game->touchUp(from + c.move);
         game->frames(1);
         EXPECT_EQ(panel->events, c.taps ? Events{"tap:shuazi"} : Events{}) << testing::PrintToString(c.move);
-        game->step(MoveToolView::kSnapTime);
+        game->step(kSnap);
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(ToolPanelTest, TouchingThePanelFoldsTheSettingsColumnIn) {
     EXPECT_EQ(game->sounds("effect"), std::vector<std::string>{}) << "a folded column is left alone";
 
     buttons->onSetOn();
-    game->step(VelkButtonLayer::kFoldSeconds);
+    game->step(0.3f);  // the settings column folds out in 0.3 s
     ASSERT_TRUE(buttons->getIsSetOpen());
     game->tapAt(at(650, 160));
     EXPECT_FALSE(buttons->getIsSetOpen());

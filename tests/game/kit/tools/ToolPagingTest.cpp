@@ -18,10 +18,13 @@ std::vector<std::string> dotPictures(const eng::Node& dots) {
 
 TEST_F(ToolPanelTest, ThePanelSlidesInFromItsLastPage) {
     boot({}, kDesignWindow, false);
-    EXPECT_FLOAT_EQ(strip()->getPositionX(), -2 * MoveToolView::kPageWidth);
-    game->step(MoveToolView::kIntroTime / 2);
-    EXPECT_NEAR(strip()->getPositionX(), -MoveToolView::kPageWidth, 1);
-    game->step(MoveToolView::kIntroTime / 2);
+    // Three pages: the strip starts at (1 - 3) x 680 and reaches page 1 in 0.7 s.
+    EXPECT_FLOAT_EQ(strip()->getPositionX(), -1360);
+    game->step(0.35f);
+    EXPECT_NEAR(strip()->getPositionX(), -680, 1);
+    game->step(0.35f - GameHarness::kFrame);
+    EXPECT_LT(strip()->getPositionX(), -1) << "a frame before 0.7 s";
+    game->frames(1);
     EXPECT_FLOAT_EQ(strip()->getPositionX(), 0);
 
     auto dots = panel->getPageDots();
@@ -54,7 +57,10 @@ TEST_F(ToolPanelTest, ASwipeLongerThanASeventhOfTheWindowTurnsThePage) {
         EXPECT_FLOAT_EQ(strip()->getPositionX(), c.swipe - static_cast<float>(c.from - 1) * 680) << what;
         game->touchUp(start + eng::Vec2{c.swipe, 0});
         game->frames(1);
-        game->step(MoveToolView::kSnapTime);
+        // The snap takes 0.2 s.
+        game->step(0.2f - GameHarness::kFrame);
+        EXPECT_NE(strip()->getPositionX(), static_cast<float>(1 - c.to) * 680) << what << ", a frame before";
+        game->frames(1);
         EXPECT_EQ(panel->getCurrentPage(), c.to) << what;
         EXPECT_FLOAT_EQ(strip()->getPositionX(), static_cast<float>(1 - c.to) * 680) << what;
         EXPECT_EQ(panel->events, c.to == c.from ? Events{} : Events{"page:" + std::to_string(c.to)}) << what;
@@ -74,7 +80,9 @@ TEST_F(ToolPanelTest, TheStripSnapsBackWhenADragBegins) {
     game->touchMove(from + eng::Vec2{40, 80});
     game->frames(1);
     ASSERT_EQ(panel->events, Events{"dragBegan:shuazi"});
-    game->step(MoveToolView::kSnapTime);
+    game->step(0.2f - GameHarness::kFrame);
+    EXPECT_GT(strip()->getPositionX(), 0) << "a frame before the 0.2 s snap ends";
+    game->frames(1);
     EXPECT_FLOAT_EQ(strip()->getPositionX(), 0);
     game->touchMove(from + eng::Vec2{-200, 120});
     game->frames(1);
@@ -84,19 +92,30 @@ TEST_F(ToolPanelTest, TheStripSnapsBackWhenADragBegins) {
 TEST_F(ToolPanelTest, TheHideAndShowButtonsSlideThePanelAway) {
     boot();
     auto off = tool("tooloff"), on = tool("toolon"), bg = tool("bg");
+    // Hiding: the strip and "bg" go down by the height of "bg" (179) over 0.5 s, and "toolon"
+    // shows after 0.5 s. The tap's last frame is the first of those 0.5 s.
     game->tapAt(centre("tooloff"));
     EXPECT_FALSE(off->isVisible());
     EXPECT_FALSE(panel->getPageDots()->isVisible());
-    game->step(MoveToolView::kSlideTime);
+    game->step(0.5f - 2 * GameHarness::kFrame);
+    EXPECT_GT(strip()->getPositionY(), -179);
+    EXPECT_GT(bg->getPositionY(), -179);
+    EXPECT_FALSE(on->isVisible());
+    game->frames(1);
     EXPECT_FLOAT_EQ(strip()->getPositionY(), -179);
     EXPECT_FLOAT_EQ(bg->getPositionY(), -179);
     EXPECT_TRUE(on->isVisible());
 
+    // Showing: back to y 0 and "bg" to 89.5 over 0.5 s; "tooloff" and the dots show after 0.5 s.
     game->tapAt(centre("toolon"));
     EXPECT_FALSE(on->isVisible());
-    game->step(MoveToolView::kSlideTime);
+    game->step(0.5f - 2 * GameHarness::kFrame);
+    EXPECT_LT(strip()->getPositionY(), 0);
+    EXPECT_LT(bg->getPositionY(), 89.5f);
+    EXPECT_FALSE(off->isVisible());
+    game->frames(1);
     EXPECT_FLOAT_EQ(strip()->getPositionY(), 0);
-    EXPECT_FLOAT_EQ(bg->getPositionY(), MoveToolView::kShownBgY);
+    EXPECT_FLOAT_EQ(bg->getPositionY(), 89.5f);
     EXPECT_TRUE(off->isVisible());
     EXPECT_TRUE(panel->getPageDots()->isVisible());
     EXPECT_EQ(panel->events, Events{}) << "the panel's own buttons are no tools";

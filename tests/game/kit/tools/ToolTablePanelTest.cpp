@@ -102,7 +102,7 @@ protected:
             return panel;
         });
         changeScene("SCENE_MASK");
-        game->step(1.1f + MoveToolView::kIntroTime);
+        game->step(1.1f + kIntroSlide);
         ASSERT_TRUE(panel);
     }
     void TearDown() override {
@@ -118,7 +118,7 @@ protected:
     void goToPage(int page) {
         panel->setCurrentPage(page);
         panel->onInitPage(true);
-        game->step(MoveToolView::kSnapTime);
+        game->step(kSnap);
     }
 
     std::optional<GameHarness> game;
@@ -178,7 +178,7 @@ TEST_F(ToolTablePanelTest, TheEffectWorksAtTheWorkingPointWithTheSceneAndHasItsS
     EXPECT_EQ(work.drops, 1);
     EXPECT_EQ(panel->calls, (std::vector<std::string>{"pickedUp:shuzi", "beforeDrop", "putDown"}));
     EXPECT_EQ(scene->eyes.back(), false) << "the eyes open at the drop";
-    game->step(VelkDropView::kFlyBackTime);
+    game->step(kFlyBack);
     EXPECT_FALSE(panel->getDropingView()) << "the copy flew home";
 }
 

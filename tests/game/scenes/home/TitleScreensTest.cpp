@@ -52,7 +52,7 @@ TEST(HomeView, TheTitleDropsInAndTheStartButtonPulsesAroundItsOwnScale) {
     auto start = game.node("start");
     const eng::Vec2 raised = title->getPosition();
     game.step(0.9f);
-    EXPECT_VEC2_NEAR(title->getPosition(), raised - eng::Vec2(0, HomeView::kTitleDrop), 1e-3);
+    EXPECT_VEC2_NEAR(title->getPosition(), raised - eng::Vec2(0, 300), 1e-3);
     EXPECT_FLOAT_EQ(title->getScaleX(), 1.0f);
     EXPECT_FLOAT_EQ(title->getScaleY(), 1.0f);
 

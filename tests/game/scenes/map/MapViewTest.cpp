@@ -84,7 +84,7 @@ TEST(MapView, EachFlagUncoversItsPlaceOnceWithAnAnimation) {
         game.clearSounds();
         auto cover = game.node(c.cover);
         const eng::Vec2 centre = GameHarness::centreOf(*cover);
-        game.step(MapView::kCoverShrinkSeconds - GameHarness::kFrame);
+        game.step(0.8f - GameHarness::kFrame);
         EXPECT_GT(cover->getScale(), 0.0f);
         EXPECT_TRUE(bursts().empty());
         game.frames(1);

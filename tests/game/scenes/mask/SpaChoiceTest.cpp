@@ -177,7 +177,7 @@ TEST_P(SpaArrowsFit, StayClearOfTheOpenSettingsColumnAndTheCat) {
     press(spa, "next");                              // both arrows live and pulsing
     ASSERT_EQ(arrow(spa, "last")->getOpacity(), 255);
     VelkButtonLayer::getInstance()->onSetOn();
-    spa.game.step(VelkButtonLayer::kFoldSeconds + 0.1f);
+    spa.game.step(0.4f);  // the settings column folds out in 0.3 s
 
     std::vector<eng::NodePtr> column;
     for (auto& button : VelkButtonLayer::getInstance()->getChildByName("settings")->getChildren())

@@ -20,7 +20,7 @@ std::string picture(const eng::NodePtr& node) {
 
 TEST(PlayMealTest, TheRoomStartsWithAGreyEmptyBowlAndOpensTheMapOnce) {
     PlaySession play;
-    EXPECT_EQ(play.room("wan")->getColor(), PlayToolView::kGrey);
+    EXPECT_EQ(play.room("wan")->getColor(), kGrey);
     for (const char* hidden : {"wan/maoliang/maoliang2", "wan/shui/shui2", "maolian", "qiu",
                                "canzha/caizhan2", "shuidi/shuidi3", "shuizi", "canzha_0"})
         EXPECT_EQ(play.room(hidden)->getOpacity(), 1) << hidden;
@@ -149,7 +149,7 @@ TEST(PlayMealTest, EatingTakesTwoBitesAndLeavesCrumbsAndAnEmptyBowl) {
     EXPECT_EQ(mouth->getName(), "ZUI1");
     EXPECT_EQ(picture(mouth), "1hl/1/ZUI5.png");
     play.game.step(0.6f);
-    EXPECT_EQ(play.room("wan")->getPosition(), PlayView::kEmptyBowlPlace);
+    EXPECT_EQ(play.room("wan")->getPosition(), (eng::Vec2{315.5f, 239.5f}));
     EXPECT_EQ(play.room("wan")->getOpacity(), 255) << "an eaten-up bowl stays in sight";
     EXPECT_EQ(play.room("canzha_0")->getOpacity(), 255);
     EXPECT_EQ(play.room("shuizi")->getOpacity(), 1);
@@ -158,7 +158,7 @@ TEST(PlayMealTest, EatingTakesTwoBitesAndLeavesCrumbsAndAnEmptyBowl) {
 TEST(PlayMealTest, DrinkingLapsTwiceLeavesAStainAndPutsTheBowlAway) {
     PlaySession play;
     play.placeBowl();
-    play.turnTo(PlayToolView::kWaterPage);
+    play.turnTo(kWaterPage);
     play.pourWater();
     ASSERT_EQ(play.level("shui")->getScale(), 1.0f);
     play.carryBowlToMouth();
@@ -190,7 +190,7 @@ TEST(PlayMealTest, ABiteNeverTakesTheFoodBelowNothing) {
 TEST(PlayMealTest, FoodWinsWhenTheBowlHoldsBoth) {
     PlaySession play;
     play.placeBowl();
-    play.turnTo(PlayToolView::kWaterPage);
+    play.turnTo(kWaterPage);
     play.pourWater();
     // The food level poured as the water page lies open, as if both were in.
     auto food = play.level("maoliang");
@@ -240,7 +240,7 @@ TEST(PlayMealTest, LettingGoDuringTheMealLeavesTheBowlAtTheMouthAndFreeToTakeAga
 TEST(PlayMealTest, LettingGoWhileTheCatDrinksLeavesTheBowlAtTheMouthToo) {
     PlaySession play;
     play.placeBowl();
-    play.turnTo(PlayToolView::kWaterPage);
+    play.turnTo(kWaterPage);
     play.pourWater();
     play.carryBowlToMouth();
     ASSERT_EQ(play.scene()->getMouth()->getName(), "he");

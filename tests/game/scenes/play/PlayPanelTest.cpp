@@ -19,16 +19,15 @@ bool looping(const std::string& sound) {
 TEST(PlayPanelTest, APickerSlidesUpStopsPagingAndTheTickPutsItAway) {
     PlaySession play;
     auto bowls = play.tool("wan1");
-    EXPECT_EQ(bowls->getPositionY(), PlayToolView::kPickerDown);
+    EXPECT_EQ(bowls->getPositionY(), kPickerDown);
     play.tapNode(play.tool("tool/tool1/food"));
     play.game.step(0.6f);
-    EXPECT_EQ(play.tool("food1")->getPositionY(), PlayToolView::kPickerDown)
-        << "no bowl yet: food stays shut";
+    EXPECT_EQ(play.tool("food1")->getPositionY(), kPickerDown) << "no bowl yet: food stays shut";
 
     play.tapNode(play.tool("tool/tool1/wan"));
     play.game.step(0.6f);
     EXPECT_EQ(bowls->getPosition(), play.panel()->getBowlPickerHome());
-    EXPECT_EQ(play.tool("tool/tool1")->getPositionY(), PlayToolView::kPickerDown);
+    EXPECT_EQ(play.tool("tool/tool1")->getPositionY(), kPickerDown);
     EXPECT_EQ(play.panel()->getMaxPage(), 0);
     auto tick = play.tool("duihao");
     EXPECT_TRUE(tick->isVisible());
@@ -36,9 +35,9 @@ TEST(PlayPanelTest, APickerSlidesUpStopsPagingAndTheTickPutsItAway) {
 
     play.tapNode(tick);
     EXPECT_FALSE(tick->isVisible());
-    EXPECT_EQ(play.panel()->getMaxPage(), PlayToolView::kPages);
+    EXPECT_EQ(play.panel()->getMaxPage(), kPages);
     play.game.step(1.1f);
-    EXPECT_EQ(bowls->getPositionY(), PlayToolView::kPickerDown);
+    EXPECT_EQ(bowls->getPositionY(), kPickerDown);
     EXPECT_EQ(play.tool("tool/tool1")->getPosition(), (eng::Vec2{0, 0}));
 }
 
@@ -67,7 +66,7 @@ TEST(PlayPanelTest, ALockedBowlOnlyOffersAVideoAndCannotBePulledOut) {
     play.pickUp(play.tool("wan1/wan3"));
     EXPECT_EQ(play.panel()->getDropingView(), nullptr);
     play.drop();
-    EXPECT_EQ(play.room("wan")->getColor(), PlayToolView::kGrey);
+    EXPECT_EQ(play.room("wan")->getColor(), kGrey);
 }
 
 TEST(PlayPanelTest, PlacingABowlWhitensItAndASecondBowlChangesItsPicture) {
@@ -88,7 +87,7 @@ TEST(PlayPanelTest, PlacingABowlWhitensItAndASecondBowlChangesItsPicture) {
 
 TEST(PlayPanelTest, FoodDraggedBeforeABowlIsPlacedFliesHomeWithoutPouring) {
     PlaySession play;
-    play.panel()->setMaxPage(PlayToolView::kPages);
+    play.panel()->setMaxPage(kPages);
     play.tool("food1")->setPosition(play.panel()->getFoodPickerHome());  // the picker forced open
     play.pickUp(play.tool("food1/food1"));
     play.moveTo(GameHarness::centreOf(*play.room("wan")));
@@ -96,7 +95,7 @@ TEST(PlayPanelTest, FoodDraggedBeforeABowlIsPlacedFliesHomeWithoutPouring) {
     play.drop();
     play.game.step(0.6f);
     EXPECT_EQ(play.panel()->getDropingView(), nullptr);
-    EXPECT_EQ(eng::findChild(play.panel()->getUINode(), PlayToolView::kPourSprite), nullptr);
+    EXPECT_EQ(eng::findChild(play.panel()->getUINode(), kPourSprite), nullptr);
     EXPECT_TRUE(play.tool("food1/food1")->isVisible());
 }
 
@@ -109,9 +108,9 @@ TEST(PlayPanelTest, APageChangeDuringAPourTakesThePourAwayAndBringsTheFoodBack) 
     play.moveTo(GameHarness::centreOf(*play.room("wan")));
     play.drop();
     play.game.step(0.8f);
-    ASSERT_NE(eng::findChild(play.panel()->getUINode(), PlayToolView::kPourSprite), nullptr);
+    ASSERT_NE(eng::findChild(play.panel()->getUINode(), kPourSprite), nullptr);
     play.turnTo(2);
-    EXPECT_EQ(eng::findChild(play.panel()->getUINode(), PlayToolView::kPourSprite), nullptr);
+    EXPECT_EQ(eng::findChild(play.panel()->getUINode(), kPourSprite), nullptr);
     EXPECT_FALSE(looping("daoshui.mp3"));
     play.game.step(2.0f);
     auto food = play.tool("food1/food1");
@@ -125,7 +124,7 @@ TEST(PlayPanelTest, APageChangeDuringAPourTakesThePourAwayAndBringsTheFoodBack) 
 TEST(PlayPanelTest, WaterPouredBringsTheBottleAndItsShadowBack) {
     PlaySession play;
     play.placeBowl();
-    play.turnTo(PlayToolView::kWaterPage);
+    play.turnTo(kWaterPage);
     play.game.clearSounds();
     play.pickUp(play.tool("tool/tool3/shuiping"));
     play.moveTo(GameHarness::centreOf(*play.room("wan")) + play.spoutOffset());
@@ -176,7 +175,7 @@ TEST(PlayPanelTest, ThreeRubsHalfASecondApartCleanTheFloor) {
 
 TEST(PlayPanelTest, AKissFliesToTheCheekWithHeartsAndTheLipsComeBack) {
     PlaySession play;
-    play.turnTo(PlayToolView::kKissPage);
+    play.turnTo(kKissPage);
     auto lips = play.tool("tool/tool5/mouth");
     play.pickUp(lips);
     play.moveTo(GameHarness::centreOf(*play.room("maolian")));
@@ -200,10 +199,10 @@ TEST(PlayPanelTest, AKissFliesToTheCheekWithHeartsAndTheLipsComeBack) {
 TEST(PlayPanelTest, TheBallBouncesThreeTimesAndAPageChangeEndsItCleanly) {
     for (bool turnAway : {false, true}) {
         PlaySession play;
-        play.turnTo(PlayToolView::kBallPage);
+        play.turnTo(kBallPage);
         auto ball = play.room("qiu");
         EXPECT_EQ(ball->getOpacity(), 255);
-        EXPECT_EQ(ball->getColor(), PlayToolView::kGrey);
+        EXPECT_EQ(ball->getColor(), kGrey);
         play.pickUp(play.tool("tool/tool6/xiaoqiu"));
         play.moveTo(GameHarness::centreOf(*ball));
         play.drop();
@@ -223,7 +222,7 @@ TEST(PlayPanelTest, TheFishGameDimsTheScreenAndEachTappedFishIsEaten) {
     play.turnTo(7);
     auto fishTool = play.tool("tool/tool7/fish");
     play.tapNode(fishTool);
-    EXPECT_EQ(fishTool->getColor(), PlayToolView::kTapGrey);
+    EXPECT_EQ(fishTool->getColor(), kTapGrey);
     auto dim = play.tool("LayerColor");
     EXPECT_EQ(dim->getChildrenCount(), 1u);
     play.tapNode(fishTool);
@@ -275,12 +274,12 @@ TEST(PlayPanelTest, EachPageChangePutsTheRoomInTheStateThePageWants) {
     play.game.step(0.1f);
     EXPECT_EQ(bowl->getOpacity(), 1) << "the bowl slid away";
     EXPECT_EQ(bowl->getPosition(), play.scene()->getBowlHome());
-    play.turnTo(PlayToolView::kWaterPage);
+    play.turnTo(kWaterPage);
     EXPECT_EQ(bowl->getOpacity(), 255);
     EXPECT_EQ(bowl->getColor(), eng::Color3B::white()) << "the water page always has a bowl";
     play.turnTo(1);
     EXPECT_EQ(bowl->getColor(), eng::Color3B::white()) << "page 1 keeps a white bowl white";
-    play.panel()->setCurrentPage(PlayToolView::kKissPage);
+    play.panel()->setCurrentPage(kKissPage);
     play.panel()->onInitPage(true);
     auto hand = play.tool("tool/tool5/tishi");
     EXPECT_GT(hand->getNumberOfRunningActions(), 0u) << "the kiss hint runs";
@@ -290,7 +289,7 @@ TEST(PlayPanelTest, EachPageChangePutsTheRoomInTheStateThePageWants) {
     eng::Vec2 handAt = hand->getParent()->convertToWorldSpace(hand->getPosition());
     EXPECT_LT((handAt - cheekAt).length(), 30.0f) << "the hand slides to the cheek on screen";
     play.game.step(0.1f);
-    play.turnTo(PlayToolView::kBallPage);
+    play.turnTo(kBallPage);
     EXPECT_FALSE(play.tool("tool/tool5/tishi")->isVisible());
     EXPECT_EQ(bowl->getOpacity(), 1);
 }

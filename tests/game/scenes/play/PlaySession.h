@@ -17,6 +17,15 @@
 
 namespace velk::test {
 
+// The feeding panel as the game is meant to have it: seven pages, water on page 3, the kiss on 5,
+// the ball on 6; the pickers rest at y -200; the room's bowl (and the ball) are tinted grey
+// (100, 100, 100) until used, a tapped fish tool the engine's grey (166, 166, 166); a pour is the
+// sprite "miangliangdonghua".
+inline constexpr int kPages = 7, kWaterPage = 3, kKissPage = 5, kBallPage = 6;
+inline constexpr float kPickerDown = -200;
+inline constexpr eng::Color3B kGrey{100, 100, 100}, kTapGrey{166, 166, 166};
+inline constexpr const char* kPourSprite = "miangliangdonghua";
+
 class PlaySession {
 public:
     explicit PlaySession(HarnessOptions options = {}) : game(options) {

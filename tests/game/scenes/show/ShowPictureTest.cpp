@@ -61,7 +61,7 @@ TEST(ShowPicture, PhotoAndEmailHandTheHostOnePictureOfTheShowWithoutTheButtons) 
             << "a balloon is there";
 
         game.tap("settings/mainbtn_set_on");
-        game.step(VelkButtonLayer::kFoldSeconds);
+        game.step(0.3f);  // the settings column folds out in 0.3 s
         game.tap("settings/mainbtn_save");
         game.takeHostCalls();
         game.tap("PrintScreenView/root/photo");

@@ -15,12 +15,12 @@ TEST(ScreenFitFunctions, ScalesOfAWindowAgainstADesign) {
         float fullX, fullY, big, small;
     };
     const Case cases[] = {
-        {{680, 1024}, fit::kDesignSize, 1, 1, 1, 1},
-        {{768, 1024}, fit::kDesignSize, 1.129412f, 1, 1.129412f, 1},
-        {{1080, 1920}, fit::kDesignSize, 1.588235f, 1.875f, 1.875f, 1.588235f},
-        {{1024, 768}, fit::kDesignSize, 1.505882f, 0.75f, 1.505882f, 0.75f},
-        {{16, 4096}, fit::kDesignSize, 0.023529f, 4, 4, 0.023529f},
-        {{340, 512}, fit::kDesignSize, 0.5f, 0.5f, 0.5f, 0.5f},
+        {{680, 1024}, eng::Size{680, 1024}, 1, 1, 1, 1},
+        {{768, 1024}, eng::Size{680, 1024}, 1.129412f, 1, 1.129412f, 1},
+        {{1080, 1920}, eng::Size{680, 1024}, 1.588235f, 1.875f, 1.875f, 1.588235f},
+        {{1024, 768}, eng::Size{680, 1024}, 1.505882f, 0.75f, 1.505882f, 0.75f},
+        {{16, 4096}, eng::Size{680, 1024}, 0.023529f, 4, 4, 0.023529f},
+        {{340, 512}, eng::Size{680, 1024}, 0.5f, 0.5f, 0.5f, 0.5f},
         // Another design size: the ratios are the window's against it.
         {{1024, 680}, {1024, 680}, 1, 1, 1, 1},
         {{2048, 680}, {1024, 680}, 2, 1, 2, 1},

@@ -156,7 +156,9 @@ TEST_F(LockTableTest, AWatchedVideoUnlocksTheTappedListIcon) {
     locks->onClickIconLock(icon.get());
     EXPECT_EQ(VelkData::getInstance()->getOpenLock(), icon);
     velk::onRewardVideoClose();
-    game.step(VelkLockManager::kUnlockDelay);
+    game.step(0.5f - GameHarness::kFrame);
+    EXPECT_TRUE(icon->getIsLock()) << "a frame before the unlock, 0.5 s after the close";
+    game.frames(1);
     EXPECT_FALSE(icon->getIsLock());
     EXPECT_EQ(padlocks(*icon), 0u);
     EXPECT_EQ(locks->getLocks().size(), 133u);

@@ -116,7 +116,7 @@ TEST_F(LockVideoTest, AnExchangeStartedDuringTheWaitKeepsItsOwnTool) {
     EXPECT_EQ(VelkData::getInstance()->getOpenLock(), second) << "the second exchange is still under way";
 
     velk::onRewardVideoClose();
-    game->step(VelkLockManager::kUnlockDelay);
+    game->step(0.5f);  // the unlock comes 0.5 s after the close
     EXPECT_FALSE(VelkLockManager::getInstance()->getNodeIsLock(second.get()));
     EXPECT_FALSE(VelkData::getInstance()->getOpenLock());
 }

@@ -47,7 +47,7 @@ public:
 
     void open() {
         game.tap("settings/mainbtn_set_on");
-        game.step(VelkButtonLayer::kFoldSeconds);
+        game.step(0.3f);  // the settings column folds out in 0.3 s
         game.tap("settings/mainbtn_save");
     }
     // E-mail asks the grown-ups' gate first; a grown-up answers it.

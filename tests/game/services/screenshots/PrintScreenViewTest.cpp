@@ -19,7 +19,7 @@ TEST(PrintScreenView, OpensFromTheSaveButtonWithTheShutterAndNoBanner) {
     auto& game = session.game;
     ASSERT_TRUE(VelkData::getInstance()->getBannerVisible()) << "the activity showed its banner";
     game.tap("settings/mainbtn_set_on");
-    game.step(VelkButtonLayer::kFoldSeconds);
+    game.step(0.3f);  // the settings column folds out in 0.3 s
     game.takeHostCalls();
     game.clearSounds();
 
@@ -143,7 +143,7 @@ TEST(PrintScreenView, ASceneSwitchClosesItWithoutItsBannerButASaveAlreadyAskedFo
 
     VelkScreenManager::getInstance()->changeScene(SCENE_MAP);
     EXPECT_FALSE(session.overlay());
-    game.step(VelkPrintScreenManager::kHostDelay);
+    game.step(0.2f);  // the host hears a save 0.2 s after the press
     EXPECT_EQ(game.takeHostCalls(), (Calls{"hideAdmobJNI", "savePrintScreen"}))
         << "the switch hides the banner; closing by switch does not show it";
     EXPECT_TRUE(std::filesystem::exists(game.host().lastPicture()));
