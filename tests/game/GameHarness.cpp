@@ -295,6 +295,14 @@ eng::Color4B GameHarness::pixelAt(eng::Vec2 at) {
     return image.pixel(static_cast<int>(at.x), image.height() - 1 - static_cast<int>(at.y));
 }
 
+void GameHarness::loseContext() {
+    if (!display_) {
+        ADD_FAILURE() << "loseContext() needs HarnessOptions::pixels";
+        return;
+    }
+    display_->renderer().forgetTextures();
+}
+
 std::vector<std::string> GameHarness::problems() const {
     return eng::problemMessages();
 }

@@ -127,6 +127,9 @@ public:
     eng::Image screenshot();
     // One pixel at a window point (y up) of a fresh screenshot.
     eng::Color4B pixelAt(eng::Vec2 at);
+    // The GPU context is lost and a new one made (only with HarnessOptions::pixels): the renderer
+    // forgets every GPU copy, as after a GPU reset, so every picture is uploaded anew when drawn.
+    void loseContext();
 
     // Problem reports.
     void allowProblems() { allowAll_ = true; }

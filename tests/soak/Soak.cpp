@@ -19,11 +19,26 @@
 namespace velk::test {
 namespace {
 
-// A child's habits: how often each kind of input comes.
+// A child's habits: how often each kind of input comes; some come only while every frame is drawn.
 struct Habit {
     int weight;
     void (Soak::*send)();
+    bool whileDrawing = false;
 };
+
+// Pixels that differ between two frames of one size, and where the first one is.
+struct Difference {
+    size_t pixels = 0;
+    int x = 0, y = 0;
+};
+Difference differenceOf(const eng::Image& a, const eng::Image& b) {
+    Difference d;
+    if (a.width() != b.width() || a.height() != b.height()) return {static_cast<size_t>(-1)};
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && d.pixels++ == 0) d.x = x, d.y = y;
+    return d;
+}
 
 // Only nodes a finger can see: the walk stops at a hidden or fully transparent node, so every node
 // collected has its whole chain of parents shown.
@@ -234,6 +249,29 @@ void Soak::background() {
     game_.frames(1);
 }
 
+void Soak::loseContext() {
+    // A phone short of memory takes the GL context away at any frame; the next frame is drawn in
+    // a new one, every picture uploaded anew, and must look as the frame before the loss did.
+    int after = std::uniform_int_distribution<int>(0, 30)(rng_);
+    bool memoryShort = chance(0.5);
+    record("the GL context is lost after " + std::to_string(after) + " frames" +
+           (memoryShort ? ", memory short first" : ""));
+    game_.frames(after);
+    auto before = game_.screenshot();
+    if (memoryShort) eng::Director::instance().releaseMemory();
+    game_.loseContext();
+    ++contextsLost_;
+    auto again = game_.screenshot();
+    if (auto d = differenceOf(before, again); d.pixels != 0) {
+        failed_ = true;
+        ADD_FAILURE() << "the frame drawn in the new context differs from the one before in " << d.pixels
+                      << " pixels, the first at (" << d.x << ", " << d.y
+                      << ") from the top left; the last inputs:\n"
+                      << lastInputs(30) << game_.dump();
+    }
+    game_.frames(1);
+}
+
 void Soak::rewardVideo() {
     // A host says a video is ready whenever it has loaded one; a close can come out of turn too.
     int form = std::uniform_int_distribution<int>(0, 3)(rng_);
@@ -282,9 +320,17 @@ void Soak::idle() {
 
 void Soak::sendOne() {
     static constexpr Habit kHabits[] = {
-        {34, &Soak::tap},   {20, &Soak::drag},           {6, &Soak::twoFingers}, {4, &Soak::stuckFinger},
-        {5, &Soak::cancel}, {5, &Soak::interruptedDrag}, {2, &Soak::background}, {4, &Soak::rewardVideo},
-        {1, &Soak::jump},   {14, &Soak::idle},
+        {34, &Soak::tap},
+        {20, &Soak::drag},
+        {6, &Soak::twoFingers},
+        {4, &Soak::stuckFinger},
+        {5, &Soak::cancel},
+        {5, &Soak::interruptedDrag},
+        {2, &Soak::background},
+        {4, &Soak::rewardVideo},
+        {1, &Soak::jump},
+        {14, &Soak::idle},
+        {8, &Soak::loseContext, true},
     };
     // A video the game asked for is answered soon, the way a host does, though not always.
     auto asked = game_.hostCallCount("showRewardVideoJNI");
@@ -298,12 +344,13 @@ void Soak::sendOne() {
         game_.backKey();
         return;
     }
+    auto weight = [&](const Habit& h) { return h.whileDrawing && !drawing_ ? 0 : h.weight; };
     int total = 0;
-    for (auto& h : kHabits) total += h.weight;
+    for (auto& h : kHabits) total += weight(h);
     int roll = std::uniform_int_distribution<int>(0, total - 1)(rng_);
     for (auto& h : kHabits) {
-        if (roll < h.weight) return (this->*h.send)();
-        roll -= h.weight;
+        if (roll < weight(h)) return (this->*h.send)();
+        roll -= weight(h);
     }
 }
 
@@ -328,14 +375,23 @@ void Soak::run(double seconds) {
     std::optional<double> drawingSince;
     while (!failed_ && game_.time() < end) {
         if (!drawingSince && drawnSeconds_ > 0 && game_.time() >= drawnFrom_) drawingSince = game_.time();
-        director.setDrawEveryFrame(drawingSince && game_.time() < *drawingSince + drawnSeconds_);
-        sendOne();
+        const bool drawing = drawingSince && game_.time() < *drawingSince + drawnSeconds_;
+        director.setDrawEveryFrame(drawing);
+        // The stretch that draws every frame starts with a lost context, so each seed that draws
+        // loses one at least.
+        const bool startsDrawing = drawing && !drawing_;
+        drawing_ = drawing;
+        if (startsDrawing)
+            loseContext();
+        else
+            sendOne();
         if (!checkSane()) {
             failed_ = true;
             ADD_FAILURE() << "after " << log_.size() << " inputs; the last ones:\n" << lastInputs(30);
         }
     }
     director.setDrawEveryFrame(false);
+    drawing_ = false;
 }
 
 std::string Soak::leftOnTheMap() const {

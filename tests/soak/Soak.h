@@ -2,9 +2,10 @@
 // input — taps and drags aimed mostly at the centres of nodes that are shown, stray touches, two
 // fingers at once, fingers that never lift, cancels, the back key, going to the background and
 // back, reward-video answers, scene jumps and random spells of time, and drags a phone interrupts
-// half way (the system cancelling the touch, a second finger, a trip to the background). Every
-// input is written to a
-// log, so a failing seed can be read back as the exact sequence that led to it; with
+// half way (the system cancelling the touch, a second finger, a trip to the background). While
+// every frame is drawn, the GL context is also lost at random moments (sometimes with memory short
+// first), and the frame drawn again in the new context must look as it did. Every input is
+// written to a log, so a failing seed can be read back as the exact sequence that led to it; with
 // VELK_SOAK_TRACE set each input is also printed as it is sent, which survives a crash.
 #pragma once
 
@@ -43,6 +44,7 @@ public:
     // Jumps made to each scene or overlay of the soak's places.
     const std::map<std::string, int>& placesOpened() const { return placesOpened_; }
     size_t inputCount() const { return log_.size(); }
+    size_t contextsLost() const { return contextsLost_; }
     // The last `count` inputs, one a line.
     std::string lastInputs(size_t count) const;
 
@@ -69,6 +71,7 @@ private:
     void cancel();
     void interruptedDrag();
     void background();
+    void loseContext();
     void rewardVideo();
     void answerVideo();
     void jump();
@@ -85,6 +88,8 @@ private:
     std::map<std::string, int> placesOpened_;
     std::map<const eng::Node*, int> tapsOnTheWay_;
     double drawnFrom_ = 0, drawnSeconds_ = 0;
+    bool drawing_ = false;
+    size_t contextsLost_ = 0;
     bool failed_ = false;
     bool trace_ = false;
 };

@@ -82,14 +82,15 @@ TEST_P(HammeredScreen, SurvivesRandomTouches) {
         const size_t drawn = eng::Director::instance().drawnFrames() - drawnBefore;
         soak.checkReachesTheMap();
         expectSavedValuesValid(game);
-        // Every frame of the stretch was drawn: 60 a second.
+        // Every frame of the stretch was drawn: 60 a second; the context was lost in it.
         if (GetParam().pixels) {
             EXPECT_GE(drawn, static_cast<size_t>(drawnSeconds() * 60));
+            EXPECT_GE(soak.contextsLost(), 1u);
         }
         std::cout << GetParam().name << " seed " << seed << " of " << soakSeeds() << ": " << soak.inputCount()
                   << " inputs, " << game.time() << " s of game time, "
                   << game.hostCallCount("showRewardVideoJNI") << " reward videos asked for, " << drawn
-                  << " frames drawn, scenes:";
+                  << " frames drawn, " << soak.contextsLost() << " GL contexts lost, scenes:";
         for (auto& [scene, inputs] : soak.scenesSeen()) std::cout << " " << scene << " " << inputs;
         std::cout << "; jumps:";
         for (auto& [place, jumps] : soak.placesOpened()) std::cout << " " << place << " " << jumps;
