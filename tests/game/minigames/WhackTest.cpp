@@ -216,6 +216,41 @@ TEST_F(Whack, ABombEndsTheGameAndTheScoreReachesTheCoins) {
     EXPECT_EQ(VelkData::getInstance()->getCoinNum(), 6);
 }
 
+// At the end every mole stays where it is: one up stays up past its 1.2 s, one rising stops part
+// way, and neither goes back into its hole.
+TEST_F(Whack, MolesStopWhereTheyAreWhenTheGameEnds) {
+    draws.queue({4, kMole, kTwo, 6, kBomb});
+    choose("dadishu");
+    auto whack = overlay<DaDiShuView>();
+    ASSERT_TRUE(whack);
+    game.step(0.2f);
+    auto up = moleIn(*whack, 5);
+    ASSERT_TRUE(up && !up->getIsZhaDan());
+    strike(*moleIn(*whack, 7));
+    // A mole comes out 0.1 s before the end the bomb brings 0.3 s after the strike.
+    game.step(0.2f - 2 * GameHarness::kFrame);
+    const int hole = freeHole(*whack);
+    draws.queue({hole - 1, kMole});
+    whack->onAddDiShu();
+    auto rising = moleIn(*whack, hole);
+    ASSERT_TRUE(rising);
+    game.step(0.1f + GameHarness::kFrame);
+    ASSERT_TRUE(whack->getIsGameOver());
+    auto upPicture = up->getChildByName("dishu"), risingPicture = rising->getChildByName("dishu");
+    ASSERT_TRUE(upPicture && risingPicture);
+    const float upY = upPicture->getPositionY(), risingY = risingPicture->getPositionY();
+    EXPECT_NEAR(upY, 80.0f, 0.5f);
+    EXPECT_GT(risingY, 0.0f);
+    EXPECT_LT(risingY, 80.0f) << "part way up its 80 points";
+
+    game.step(3.0f);
+    EXPECT_EQ(upPicture->getPositionY(), upY) << "the mole that was up stays up";
+    EXPECT_EQ(risingPicture->getPositionY(), risingY) << "the rising mole stays where it stopped";
+    EXPECT_EQ(up->getChildByName("dishu"), upPicture);
+    EXPECT_EQ(rising->getChildByName("dishu"), risingPicture);
+    EXPECT_TRUE(moleIn(*whack, 5) && moleIn(*whack, hole)) << "no mole went home";
+}
+
 // The clock running out in the 0.3 s between striking a bomb and the end it brings: the game
 // still ends once, with one result and one credit.
 TEST_F(Whack, TheClockRunningOutJustAfterABombEndsTheGameOnce) {
