@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "audio/Mixer.h"
+#include "platform/jni/JniGuard.h"
 
 namespace velk {
 
@@ -28,13 +29,15 @@ JNIEXPORT jint JNICALL Java_com_velk_catcare_VelkAudioOutput_nativeSampleRate(JN
 // cannot hold them (or is null).
 JNIEXPORT jint JNICALL Java_com_velk_catcare_VelkAudioOutput_nativeRender(JNIEnv* env, jclass,
                                                                           jshortArray pcm, jint frames) {
-    if (!pcm || frames <= 0 || env->GetArrayLength(pcm) / eng::Mixer::kChannels < frames) return 0;
-    // The one audio thread reuses its buffer, so a steady stream allocates nothing.
-    thread_local std::vector<int16_t> buffer;
-    buffer.resize(static_cast<size_t>(frames) * eng::Mixer::kChannels);
-    velk::hostAudioOutput()->pull(buffer.data(), static_cast<size_t>(frames));
-    env->SetShortArrayRegion(pcm, 0, static_cast<jsize>(buffer.size()), buffer.data());
-    return frames;
+    return velk::jni::guarded("nativeRender", static_cast<jint>(0), [&]() -> jint {
+        if (!pcm || frames <= 0 || env->GetArrayLength(pcm) / eng::Mixer::kChannels < frames) return 0;
+        // The one audio thread reuses its buffer, so a steady stream allocates nothing.
+        thread_local std::vector<int16_t> buffer;
+        buffer.resize(static_cast<size_t>(frames) * eng::Mixer::kChannels);
+        velk::hostAudioOutput()->pull(buffer.data(), static_cast<size_t>(frames));
+        env->SetShortArrayRegion(pcm, 0, static_cast<jsize>(buffer.size()), buffer.data());
+        return frames;
+    });
 }
 
 }  // extern "C"

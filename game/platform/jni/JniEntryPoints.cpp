@@ -8,7 +8,6 @@
 // reported (the log the host reads) and answered as a failure.
 #include <jni.h>
 
-#include <exception>
 #include <string>
 
 #include "app/GameEntry.h"
@@ -17,6 +16,7 @@
 #include "core/Diagnostics.h"
 #include "platform/PhoneGame.h"
 #include "platform/jni/JniAudio.h"
+#include "platform/jni/JniGuard.h"
 #include "platform/jni/JniHost.h"
 
 #ifdef __ANDROID__
@@ -24,6 +24,9 @@
 #endif
 
 namespace {
+
+using velk::jni::guarded;
+using velk::jni::guardedText;
 
 constexpr const char* kUtilityClass = "com/velk/catcare/VelkUtils";
 constexpr const char* kRewardVideoClass = "com/velk/catcare/ADRewardVideoManager";
@@ -53,33 +56,8 @@ std::string text(JNIEnv* env, jstring s) {
     return out;
 }
 
-// Runs `body`, answering `failed` when it throws, after saying what was thrown.
-template <typename Result, typename Body>
-Result guarded(const char* entry, Result failed, Body body) {
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        eng::reportProblem(eng::ProblemKind::Other, std::string(entry) + " failed: " + e.what());
-    } catch (...) {
-        eng::reportProblem(eng::ProblemKind::Other, std::string(entry) + " failed");
-    }
-    return failed;
-}
-
-template <typename Body>
-void guarded(const char* entry, Body body) {
-    guarded(entry, 0, [&] {
-        body();
-        return 0;
-    });
-}
-
 jboolean answer(bool ok) {
     return ok ? JNI_TRUE : JNI_FALSE;
-}
-
-jstring newString(JNIEnv* env, const std::string& s) {
-    return env->NewStringUTF(s.c_str());
 }
 
 // What every start takes from Java besides the assets.
@@ -111,26 +89,29 @@ JNIEXPORT void JNICALL Java_com_velk_catcare_ADRewardVideoManager_onRewardVideoC
 }
 
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
-    gVm = vm;
-    JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+    // Failing here fails System.loadLibrary, with the reason in the log.
+    return guarded("JNI_OnLoad", static_cast<jint>(JNI_ERR), [&]() -> jint {
+        gVm = vm;
+        JNIEnv* env = nullptr;
+        if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
 #ifdef __ANDROID__
-    eng::setLogSink(androidLog);
+        eng::setLogSink(androidLog);
 #endif
-    gUtility = globalClass(env, kUtilityClass);
-    gRewardVideo = globalClass(env, kRewardVideoClass);
-    // Bound explicitly as well as by exported name, so the callbacks work however the library's
-    // symbols are exported.
-    if (gRewardVideo) {
-        JNINativeMethod callbacks[] = {
-            {const_cast<char*>("onRewardVideoSuccess"), const_cast<char*>("()V"),
-             reinterpret_cast<void*>(&Java_com_velk_catcare_ADRewardVideoManager_onRewardVideoSuccess)},
-            {const_cast<char*>("onRewardVideoClose"), const_cast<char*>("()V"),
-             reinterpret_cast<void*>(&Java_com_velk_catcare_ADRewardVideoManager_onRewardVideoClose)},
-        };
-        if (env->RegisterNatives(gRewardVideo, callbacks, 2) != JNI_OK) env->ExceptionClear();
-    }
-    return JNI_VERSION_1_6;
+        gUtility = globalClass(env, kUtilityClass);
+        gRewardVideo = globalClass(env, kRewardVideoClass);
+        // Bound explicitly as well as by exported name, so the callbacks work however the
+        // library's symbols are exported.
+        if (gRewardVideo) {
+            JNINativeMethod callbacks[] = {
+                {const_cast<char*>("onRewardVideoSuccess"), const_cast<char*>("()V"),
+                 reinterpret_cast<void*>(&Java_com_velk_catcare_ADRewardVideoManager_onRewardVideoSuccess)},
+                {const_cast<char*>("onRewardVideoClose"), const_cast<char*>("()V"),
+                 reinterpret_cast<void*>(&Java_com_velk_catcare_ADRewardVideoManager_onRewardVideoClose)},
+            };
+            if (env->RegisterNatives(gRewardVideo, callbacks, 2) != JNI_OK) env->ExceptionClear();
+        }
+        return JNI_VERSION_1_6;
+    });
 }
 
 JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_start(JNIEnv* env, jclass, jint width,
@@ -155,12 +136,11 @@ JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_startWithAssetPack(J
 }
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_version(JNIEnv* env, jclass) {
-    return env->NewStringUTF(velk::gameVersion());
+    return guardedText(env, "version", "", [] { return std::string(velk::gameVersion()); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_lastError(JNIEnv* env, jclass) {
-    return newString(env,
-                     guarded("lastError", std::string("unknown"), [] { return velk::phone::lastError(); }));
+    return guardedText(env, "lastError", "unknown", [] { return velk::phone::lastError(); });
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_stop(JNIEnv*, jclass) {
@@ -193,8 +173,10 @@ JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_screenshot(JNIEnv* e
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_touch(JNIEnv*, jclass, jint phase, jint id, jfloat x,
                                                               jfloat y) {
-    if (phase < 0 || phase > static_cast<jint>(eng::TouchPhase::Cancelled)) return;
-    guarded("touch", [&] { velk::phone::touch(static_cast<eng::TouchPhase>(phase), id, x, y); });
+    guarded("touch", [&] {
+        if (phase < 0 || phase > static_cast<jint>(eng::TouchPhase::Cancelled)) return;
+        velk::phone::touch(static_cast<eng::TouchPhase>(phase), id, x, y);
+    });
 }
 
 JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_backKey(JNIEnv*, jclass) {
@@ -214,17 +196,16 @@ JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_lowMemory(JNIEnv*, jclas
 }
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_describeState(JNIEnv* env, jclass) {
-    return newString(
-        env, guarded("describeState", std::string("{}"), [] { return velk::describeState().dump(); }));
+    return guardedText(env, "describeState", "{}", [] { return velk::describeState().dump(); });
 }
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_soundState(JNIEnv* env, jclass) {
-    return newString(env, guarded("soundState", std::string("{}"), [] {
-                         auto& audio = eng::Audio::instance();
-                         return nlohmann::json{{"musicPlaying", audio.isMusicPlaying()},
-                                               {"outputPaused", audio.isOutputPaused()}}
-                             .dump();
-                     }));
+    return guardedText(env, "soundState", "{}", [] {
+        auto& audio = eng::Audio::instance();
+        return nlohmann::json{{"musicPlaying", audio.isMusicPlaying()},
+                              {"outputPaused", audio.isOutputPaused()}}
+            .dump();
+    });
 }
 
 JNIEXPORT jboolean JNICALL Java_com_velk_catcare_VelkNative_changeScene(JNIEnv* env, jclass, jstring scene) {
@@ -238,8 +219,7 @@ JNIEXPORT void JNICALL Java_com_velk_catcare_VelkNative_hostCall(JNIEnv* env, jc
 
 JNIEXPORT jstring JNICALL Java_com_velk_catcare_VelkNative_hostCallString(JNIEnv* env, jclass,
                                                                           jstring method) {
-    return newString(env, guarded("hostCallString", std::string(),
-                                  [&] { return eng::Host::invokeString(text(env, method)); }));
+    return guardedText(env, "hostCallString", "", [&] { return eng::Host::invokeString(text(env, method)); });
 }
 
 }  // extern "C"
