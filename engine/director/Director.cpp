@@ -61,7 +61,10 @@ void Director::step(float dt) {
     dispatchPendingInput();
     scheduler_.step(dt, frame_);
     actions_.step(dt, frame_);
-    if (drawEveryFrame_ || drawRequested_ || !afterDraw_.empty()) drawScene();
+    if (drawRequested_ || !afterDraw_.empty())
+        drawScene();
+    else if (drawEveryFrame_)
+        drawChanges();
 }
 
 void Director::stepRealClock() {
@@ -146,13 +149,44 @@ void Director::deliver(const InputEvent& e) {
     events_.dispatchTouch(scene_.get(), e.phase, touch);
 }
 
+FrameRecord& Director::recordFrame() {
+    FrameRecord& record = records_[1 - lastRecord_];
+    record.start(renderer_->outputSize());
+    record.beginFrame({0, 0, 0, 255});
+    if (scene_) scene_->visit(record, DrawState{});
+    record.endFrame();
+    return record;
+}
+
+void Director::drawRecorded(std::optional<Rect> within) {
+    lastRecord_ = 1 - lastRecord_;
+    records_[lastRecord_].drawInto(*renderer_, within);
+    haveLastFrame_ = true;
+    ++drawnFrames_;
+}
+
+void Director::drawChanges() {
+    if (!renderer_) return;
+    const FrameRecord& record = recordFrame();
+    if (!haveLastFrame_) {
+        drawRecorded(std::nullopt);
+        return;
+    }
+    const Rect changed = record.changedArea(records_[lastRecord_]);
+    if (changed.size.width <= 0 || changed.size.height <= 0) {
+        if (!renderer_->keepLastFrame()) drawRecorded(std::nullopt);
+        return;
+    }
+    const bool holdsLastFrame = renderer_->backBufferAge() == 1;
+    const bool whole = changed == Rect{{0, 0}, renderer_->outputSize()};
+    drawRecorded(holdsLastFrame && !whole ? std::optional<Rect>(changed) : std::nullopt);
+}
+
 void Director::drawScene() {
     drawRequested_ = false;
     if (renderer_) {
-        renderer_->beginFrame({0, 0, 0, 255});
-        if (scene_) scene_->visit(*renderer_, DrawState{});
-        renderer_->endFrame();
-        ++drawnFrames_;
+        recordFrame();
+        drawRecorded(std::nullopt);
     }
     auto jobs = std::move(afterDraw_);
     afterDraw_.clear();

@@ -2,8 +2,11 @@
 // action manager and the event dispatcher, and runs frames. A frame is, in this order: dispatch
 // queued input, fire scheduled callbacks, advance actions, draw. Time is a parameter: step(dt)
 // runs one frame of exactly dt seconds (tests and headless runs), stepRealClock() measures it.
-// In the background no frame runs at all. Drawing happens every frame when a window shows the
-// game, and otherwise only when something asked for pixels (requestDraw). It sits above core,
+// In the background no frame runs at all. While a window shows the game every frame is drawn
+// that changes what it shows: the scene is drawn into a record first, and a record equal to the
+// last one leaves the window as it is (no GL work, nothing presented), while one that differs
+// in a few places is drawn again only there where the renderer still holds the last frame.
+// Without a window drawing happens only when something asked for pixels (requestDraw). It sits above core,
 // actions, input and the drawing interface, and is the Stage that nodes hand their timers,
 // actions and listeners to.
 #pragma once
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "actions/ActionManager.h"
@@ -20,6 +24,7 @@
 #include "core/Stage.h"
 #include "input/EventDispatcher.h"
 #include "input/Touch.h"
+#include "render/FrameRecord.h"
 
 namespace eng {
 
@@ -70,12 +75,18 @@ public:
     bool isTouchDown(int id) const;
 
     // Drawing.
-    void setRenderer(Renderer* r) { renderer_ = r; }
+    void setRenderer(Renderer* r) {
+        renderer_ = r;
+        haveLastFrame_ = false;
+    }
     Renderer* getRenderer() const { return renderer_; }
     void setDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
     void requestDraw() { drawRequested_ = true; }
-    // Draws the running scene now (when a renderer is set), then runs the after-draw jobs.
+    // Draws the whole running scene now (when a renderer is set), then runs the after-draw jobs.
     void drawScene();
+    // Draws what changed since the last drawn frame, or nothing when nothing did (when the
+    // renderer can keep showing its last frame).
+    void drawChanges();
     // A job run once, right after the next frame is drawn (saving a render texture to a file).
     void runAfterNextDraw(std::function<void()> job);
     size_t drawnFrames() const { return drawnFrames_; }
@@ -107,6 +118,9 @@ private:
         KeyCode key;
     };
     void deliver(const InputEvent& e);
+    // Visits the running scene into the next record; the frame drawn last stays in the other.
+    FrameRecord& recordFrame();
+    void drawRecorded(std::optional<Rect> within);
 
     Size windowSize_{768, 1024};
     ScenePtr scene_;
@@ -121,6 +135,9 @@ private:
     bool drawEveryFrame_ = false;
     bool drawRequested_ = false;
     size_t drawnFrames_ = 0;
+    FrameRecord records_[2];
+    int lastRecord_ = 0;          // which record holds the frame drawn last
+    bool haveLastFrame_ = false;  // and whether it holds one, drawn by this renderer
     std::function<void()> onBackground_, onForeground_;
     std::vector<InputEvent> pending_;
     std::vector<eng::Touch> activeTouches_;

@@ -19,6 +19,18 @@ FramePacer::FramePacer()
 FramePacer::FramePacer(Now now, SleepUntil sleepUntil)
     : now_(std::move(now)), sleepUntil_(std::move(sleepUntil)) {}
 
+void FramePacer::frameKept() {
+    const Clock::time_point t = now_();
+    released_ = seenOne_ ? released_ + kInterval : t;
+    seenOne_ = true;
+    if (released_ <= t) {
+        released_ = t;
+    } else {
+        sleepUntil_(released_);
+    }
+    previous_ = released_;
+}
+
 void FramePacer::frameShown(bool vsyncClaimed) {
     const Clock::time_point t = now_();
     if (!pacing_) {

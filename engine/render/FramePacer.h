@@ -4,7 +4,7 @@
 // second. After each shown frame the pacer waits out what is left of the frame's 1/60 s, once
 // it has seen that frames come faster than the refresh would allow. A frame that ran late
 // starts the count afresh instead of being caught up with a burst. The clock and the wait
-// are parameters, so tests step them.
+// are parameters, so tests step them. A frame that shows nothing new is always waited out.
 #pragma once
 
 #include <chrono>
@@ -24,6 +24,9 @@ public:
     // Called right after a frame was shown. `vsyncClaimed`: the driver said it waits for the
     // refresh; the pacer still checks that it does.
     void frameShown(bool vsyncClaimed);
+    // Called for a frame that showed nothing new: with nothing shown there is no refresh to wait
+    // for, so the frame's 1/60 s is waited out here.
+    void frameKept();
     bool isPacing() const { return pacing_; }
 
     static constexpr Clock::duration kInterval = std::chrono::microseconds(16667);

@@ -57,6 +57,20 @@ public:
     // alpha; nullopt when this renderer cannot read them.
     virtual std::optional<Image> readPixels() { return std::nullopt; }
 
+    // Drawing only what changed. How many frames ago the output's present pixels were drawn (1:
+    // they are the last frame's), 0 when that is not known: a changed frame is then drawn whole.
+    virtual int backBufferAge() const { return 0; }
+    // Starts a frame that draws only inside `area` (window coordinates), cleared there to
+    // `clear`, the rest of the output keeping its pixels; renderers that report an age say how.
+    virtual void beginFrameWithin(Color4B clear, const Rect& area) {
+        (void)area;
+        beginFrame(clear);
+    }
+    // A frame in which nothing changed: true when the output goes on showing the last frame
+    // without drawing (the renderer then spends the frame's time as a shown frame would: a
+    // window waits out its 1/60 s), false when the frame must be drawn all the same.
+    virtual bool keepLastFrame() { return false; }
+
     // A quad from four corners (bottom-left, bottom-right, top-right, top-left) and their uv;
     // two triangles unless the backend has a quicker way.
     virtual void drawQuad(const Texture* texture, const Vec2 corners[4], const Vec2 uvs[4], Color4B color,

@@ -1,6 +1,7 @@
 #include "render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "core/Diagnostics.h"
 
@@ -74,6 +75,7 @@ void Texture::update(Image&& image) {
     undecodable_ = false;
     setPixels(std::make_shared<const Image>(std::move(image)));
     ++generation_;
+    contentStamp_ = nextContentStamp();
 }
 
 void Texture::pixelsChanged(PixelRect changed) {
@@ -85,6 +87,7 @@ void Texture::pixelsChanged(PixelRect changed) {
     // other reason is uploaded whole anyway.
     pendingRegion_ = nativeGeneration == generation_ ? changed : pendingRegion_.united(changed);
     ++generation_;
+    contentStamp_ = nextContentStamp();
 }
 
 const Image* Texture::pixels() const {
@@ -138,6 +141,11 @@ void Texture::holdPixels(std::shared_ptr<const Image> pixels) const {
     const auto alpha = pixels_->alphaRange();
     opaque_ = !pixels_->empty() && alpha.lowest == 255;
     blank_ = !pixels_->empty() && alpha.highest == 0;
+}
+
+uint64_t Texture::nextContentStamp() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
 }
 
 void Texture::markUploaded() {

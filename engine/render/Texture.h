@@ -108,6 +108,12 @@ public:
     void (*releaseNative)(void*) = nullptr;
     uint64_t nativeGeneration = 0;  // the generation the GPU copy holds; 0: none yet
     uint64_t generation() const { return generation_; }
+    // A number no other texture and no other content of this one ever had: it changes whenever
+    // what the texture shows may have changed (new pixels, pixels changed in place, a drawing
+    // into a render target), so that an unchanged number means an unchanged picture.
+    uint64_t contentStamp() const { return contentStamp_; }
+    // Called by the backend as a drawing into this render target begins.
+    void markDrawnInto() { contentStamp_ = nextContentStamp(); }
     // Called by the backend once it has uploaded the pending pixels.
     void markUploaded();
     // Called by a backend that lost its copy: the next draw uploads the pixels again.
@@ -141,7 +147,9 @@ private:
     mutable bool keepPixels_ = true;
     mutable bool undecodable_ = false;
     uint64_t generation_ = 1;
+    uint64_t contentStamp_ = nextContentStamp();
     PixelRect pendingRegion_;
+    static uint64_t nextContentStamp();
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,6 +1,7 @@
 #include "render/WindowRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Diagnostics.h"
 #include "render/Texture.h"
@@ -14,11 +15,58 @@ Rect intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+double polygonArea(const Vec2* p, int n) {
+    double twice = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 a = p[i], b = p[(i + 1) % n];
+        twice += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge of a rectangle: `inside`
+// says how far in a point lies (negative: outside).
+template <class Inside>
+int keepInside(const Vec2* in, int n, Vec2* out, Inside inside) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const Vec2 a = in[i], b = in[(i + 1) % n];
+        const float da = inside(a), db = inside(b);
+        if (da >= 0) out[m++] = a;
+        if ((da >= 0) != (db >= 0)) {
+            const float t = da / (da - db);
+            out[m++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+        }
+    }
+    return m;
+}
+
 }  // namespace
+
+double WindowRenderer::coveredArea(const Vec2* corners, int count) const {
+    const auto& clips = targets_.back().clips;
+    if (clips.empty()) return polygonArea(corners, count);
+    const Rect& c = clips.back();
+    // Each of the four edges adds at most one corner: four corners become at most eight.
+    Vec2 a[8], b[8];
+    int n = keepInside(corners, count, a, [&](Vec2 p) { return p.x - c.minX(); });
+    n = keepInside(a, n, b, [&](Vec2 p) { return c.maxX() - p.x; });
+    n = keepInside(b, n, a, [&](Vec2 p) { return p.y - c.minY(); });
+    n = keepInside(a, n, b, [&](Vec2 p) { return c.maxY() - p.y; });
+    return n < 3 ? 0 : polygonArea(b, n);
+}
 
 std::string WindowRenderer::textureLabel(const Texture& t) {
     return (t.name().empty() ? std::string("a texture made in code") : "'" + t.name() + "'") + " (" +
            std::to_string(t.width()) + "x" + std::to_string(t.height()) + ")";
+}
+
+bool WindowRenderer::keepLastFrame() {
+    if (captureNext_ || !keepsShownFrame()) return false;
+    drawCallsLastFrame_ = 0;
+    filledLastFrame_ = 0;
+    if (presentOnEnd_) pacer_.frameKept();
+    return true;
 }
 
 void WindowRenderer::pushClip(const Rect& windowRect) {
@@ -53,6 +101,7 @@ bool WindowRenderer::pushTarget(Texture& target) {
     }
     flush();
     if (!prepareTarget(target)) return false;
+    target.markDrawnInto();
     targets_.push_back({&target, {}});
     selectTarget();
     return true;

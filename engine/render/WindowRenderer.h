@@ -35,7 +35,7 @@ public:
     const std::string& driverName() const { return driverName_; }
     // Draw calls in the last finished frame: what batching left of the draws.
     int drawCallsLastFrame() const { return drawCallsLastFrame_; }
-    // The area the last finished frame's triangles covered, before clipping, in drawing
+    // The area the last finished frame's triangles covered inside their clips, in drawing
     // coordinates (the window's points, a render target's pixels): overdraw is this over the
     // window's area.
     double pixelsFilledLastFrame() const { return filledLastFrame_; }
@@ -47,6 +47,9 @@ public:
     virtual void forgetTextures() = 0;
     // Bytes of picture pixels sent to the GPU since the renderer was made.
     virtual uint64_t bytesUploaded() const = 0;
+
+    // An unchanged frame is kept, unless its pixels are to be caught or the output cannot keep them.
+    bool keepLastFrame() override;
 
     void pushClip(const Rect& windowRect) override;
     void popClip() override;
@@ -71,14 +74,13 @@ protected:
 
     // Backends add what each draw covers.
     void countFill(const Vertex* vertices, const int* indices, int indexCount) {
-        for (int i = 0; i + 2 < indexCount; i += 3)
-            filling_ += triangleArea(vertices[indices[i]].position, vertices[indices[i + 1]].position,
-                                     vertices[indices[i + 2]].position);
+        for (int i = 0; i + 2 < indexCount; i += 3) {
+            const Vec2 corners[3] = {vertices[indices[i]].position, vertices[indices[i + 1]].position,
+                                     vertices[indices[i + 2]].position};
+            filling_ += coveredArea(corners, 3);
+        }
     }
-    void countFill(const Vec2 corners[4]) {
-        filling_ += triangleArea(corners[0], corners[1], corners[2]) +
-                    triangleArea(corners[0], corners[2], corners[3]);
-    }
+    void countFill(const Vec2 corners[4]) { filling_ += coveredArea(corners, 4); }
     // Called by endFrame once the frame is complete, before it is shown.
     void finishFrame(int drawCalls) {
         drawCallsLastFrame_ = drawCalls;
@@ -94,6 +96,9 @@ protected:
     static void makeOpaque(Image& image);
     // Called by endFrame right after a frame was shown in the window.
     void frameShown() { pacer_.frameShown(hasVsync()); }
+    // Whether the window goes on showing its last frame when no new one is drawn: not so where the
+    // host shows a buffer after every frame whatever was drawn into it.
+    virtual bool keepsShownFrame() const { return true; }
     bool hasLogicalSize() const { return logicalSize_.width > 0 && logicalSize_.height > 0; }
 
     Size logicalSize_;
@@ -109,11 +114,8 @@ private:
     int drawCallsLastFrame_ = 0;
     double filling_ = 0, filledLastFrame_ = 0;
 
-    static double triangleArea(Vec2 a, Vec2 b, Vec2 c) {
-        const double cross =
-            static_cast<double>(b.x - a.x) * (c.y - a.y) - static_cast<double>(b.y - a.y) * (c.x - a.x);
-        return cross < 0 ? -cross / 2 : cross / 2;
-    }
+    // The area of a convex polygon of up to four corners inside the top clip, if any.
+    double coveredArea(const Vec2* corners, int count) const;
 };
 
 }  // namespace eng

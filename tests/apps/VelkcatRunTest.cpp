@@ -225,8 +225,9 @@ TEST_F(VelkcatRun, TheGameRunsHeadlessForSomeFrames) {
     EXPECT_EQ(shot->height(), 400);
 }
 
-// The frame log: a header, then one line per frame with its figures, each frame of a headless
-// run drawn; the frame that starts a script line and the one where the scene changes say so.
+// The frame log: a header, then one line per frame with its figures, a headless run drawing as a
+// window does (a frame that changes nothing draws nothing); the frame that starts a script line
+// and the one where the scene changes say so.
 TEST_F(VelkcatRun, TheFrameLogHasALinePerDrawnFrame) {
     auto r = script("wait 0.5\nwait 4\n", {"--frame-log", "frames.tsv"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -245,13 +246,20 @@ TEST_F(VelkcatRun, TheFrameLogHasALinePerDrawnFrame) {
     ASSERT_GE(rows.size(), 270u);
     ASSERT_LE(rows.size(), 273u);
     std::vector<std::string> said;
+    size_t drawn = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         ASSERT_GE(rows[i].size(), 6u) << "line " << i;
         EXPECT_EQ(rows[i][0], std::to_string(i));
-        EXPECT_GE(std::stod(rows[i][3]), 1) << "frame " << i << " was drawn";
-        EXPECT_GT(std::stod(rows[i][4]), 0.9) << "frame " << i << " covers the window";
+        const double drawCalls = std::stod(rows[i][3]), filled = std::stod(rows[i][4]);
+        EXPECT_EQ(drawCalls == 0, filled == 0)
+            << "frame " << i << ": " << drawCalls << " draws fill " << filled;
+        drawn += drawCalls > 0;
         if (rows[i].size() > 6) said.push_back(rows[i][0] + ": " + rows[i][6]);
     }
+    EXPECT_GT(std::stod(rows[0][4]), 0.9) << "the first frame covers the window";
+    // The logo fades in and out and the title moves: most frames change something, not all.
+    EXPECT_GT(drawn, rows.size() / 2);
+    EXPECT_LT(drawn, rows.size());
     EXPECT_EQ(rows[0].size() > 6 ? rows[0][6] : "", "script line 1, SCENE_LOGO");
     EXPECT_GT(std::stoull(rows[0][5]), 0u) << "the first frame uploads its pictures";
     EXPECT_TRUE(

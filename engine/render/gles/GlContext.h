@@ -17,6 +17,9 @@ public:
     virtual void makeCurrent() = 0;
     // Shows the finished frame (a host that swaps buffers itself: nothing).
     virtual void present() = 0;
+    // Whether the host swaps buffers after every frame, drawn or not (a frame left undrawn
+    // would show whatever an old buffer holds).
+    virtual bool hostSwapsEveryFrame() const { return false; }
     // The drawable's size in pixels.
     virtual Size drawablePixels() const = 0;
     // A GL entry point by its name ("glClear"), null when the driver has none.

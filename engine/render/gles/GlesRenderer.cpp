@@ -319,6 +319,18 @@ void GlesRenderer::applyClip() {
 }
 
 void GlesRenderer::beginFrame(Color4B clear) {
+    startFrame(clear, nullptr);
+}
+
+void GlesRenderer::beginFrameWithin(Color4B clear, const Rect& area) {
+    startFrame(clear, &area);
+}
+
+int GlesRenderer::backBufferAge() const {
+    return presentOnEnd_ || abandoned_ || context_->hostSwapsEveryFrame() ? 0 : 1;
+}
+
+void GlesRenderer::startFrame(Color4B clear, const Rect* area) {
     // Another context (a second window, a measuring program) may have been made current since.
     context_->makeCurrent();
     if (targets_.size() > 1) {
@@ -327,6 +339,8 @@ void GlesRenderer::beginFrame(Color4B clear) {
     }
     flush();
     targets_[0].clips.clear();
+    // Clips drawn within an area intersect with it; the clear keeps to it too.
+    if (area) targets_[0].clips.push_back(*area);
     selectTarget();
     gl_.ClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
     gl_.Clear(GL_COLOR_BUFFER_BIT);

@@ -30,6 +30,10 @@ public:
     GlesRenderer& operator=(const GlesRenderer&) = delete;
 
     void beginFrame(Color4B clear) override;
+    // A headless output is never swapped, so it still holds the last frame; a window's age is
+    // not known (no driver here reports it), a host's view swaps after every frame.
+    int backBufferAge() const override;
+    void beginFrameWithin(Color4B clear, const Rect& area) override;
     void endFrame() override;
     void drawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                        int indexCount, BlendMode blend) override;
@@ -54,6 +58,8 @@ private:
 
     explicit GlesRenderer(std::unique_ptr<GlContext> context);
     bool setUp(std::string& why);
+    void startFrame(Color4B clear, const Rect* area);
+    bool keepsShownFrame() const override { return !context_->hostSwapsEveryFrame(); }
     friend class GpuCopies<GlesRenderer, NativeTexture>;
     NativeTexture* makeCopy(Texture& texture);
     void refreshCopy(NativeTexture& copy, const Image& pixels, PixelRect region);

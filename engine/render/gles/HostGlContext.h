@@ -19,6 +19,7 @@ public:
 
     void makeCurrent() override {}
     void present() override {}
+    bool hostSwapsEveryFrame() const override { return true; }
     Size drawablePixels() const override { return drawable_; }
     void* procAddress(const char* name) override;
     // The view decides how its frames are paced.

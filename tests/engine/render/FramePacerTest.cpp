@@ -68,4 +68,21 @@ TEST(FramePacer, ALateFrameIsNotCaughtUpWithABurst) {
     EXPECT_NEAR(clock.waitsMs[0], 14.667, 0.01) << "a whole interval after the late frame";
 }
 
+// A frame that shows nothing new has no refresh to wait for, even where vsync works: it is
+// let go 1/60 s after the frame before, so a still screen does not spin.
+TEST(FramePacer, AFrameThatShowsNothingNewIsWaitedOut) {
+    for (bool vsync : {true, false}) {
+        SteppedClock clock;
+        auto pacer = clock.pacer();
+        clock.frame(pacer, 16.7, vsync);
+        clock.waitsMs.clear();
+        for (int i = 0; i < 5; ++i) {
+            clock.now += microseconds(300);
+            pacer.frameKept();
+        }
+        ASSERT_EQ(clock.waitsMs.size(), 5u) << "vsync " << vsync;
+        for (double w : clock.waitsMs) EXPECT_NEAR(w, 16.367, 0.01) << "vsync " << vsync;
+    }
+}
+
 }  // namespace
