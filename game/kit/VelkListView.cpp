@@ -5,6 +5,7 @@
 
 #include "actions/Actions.h"
 #include "layout/NodeLookup.h"
+#include "kit/NotYet.h"
 
 namespace velk {
 
@@ -81,6 +82,7 @@ void VelkListView::tableCellTouched(eng::TableView&, const eng::NodePtr&, size_t
     auto icon = iconAt(index);
     if (!icon) return;
     if (icon->getIsLock()) {
+        shakeNotYet(*icon);
         VelkLockManager::getInstance()->onClickIconLock(icon.get());
         return;
     }

@@ -6,6 +6,7 @@
 #include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/MiniGameView.h"
+#include "kit/NotYet.h"
 #include "services/layouts/VelkReaderManager.h"
 #include "services/sound/VelkSoundManager.h"
 #include "state/VelkData.h"
@@ -49,23 +50,6 @@ const Place* placeNamed(const std::string& name) {
     for (const Place& p : kPlaces)
         if (name == p.node) return &p;
     return nullptr;
-}
-
-constexpr const char* kLockedSound = "pengzhuang.mp3";
-constexpr float kShakeDegrees = 8;
-constexpr int kShakeTag = 31;
-
-// A covered place says "not yet" without words: its padlocked cover shakes its head with a bump.
-void shakeLocked(const eng::NodePtr& ui, const Place& place) {
-    auto cover = eng::findChild(ui, place.cover);
-    if (!cover) return;
-    VelkSoundManager::getInstance()->onPlayEffect(kLockedSound);
-    cover->stopActionByTag(kShakeTag);
-    cover->setRotation(0);
-    auto shake = act::sequence(act::rotateTo(0.06f, kShakeDegrees), act::rotateTo(0.12f, -kShakeDegrees),
-                               act::rotateTo(0.1f, kShakeDegrees / 2), act::rotateTo(0.06f, 0));
-    shake->setTag(kShakeTag);
-    cover->runAction(shake);
 }
 
 }  // namespace
@@ -132,7 +116,7 @@ void MapView::onSeleteScene() {
     if (!place) return;
     if (!isOpen(*place)) {
         setClickNode(nullptr);
-        shakeLocked(getUINode(), *place);
+        if (auto cover = eng::findChild(getUINode(), place->cover)) shakeNotYet(*cover);
         return;
     }
     VelkSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
