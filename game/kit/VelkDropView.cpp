@@ -120,11 +120,17 @@ void VelkDropView::onDropEndViewFlyEffect(bool keepSourceHidden) {
     if (source && source->getParent() && copy->getParent())
         home = copy->getParent()->convertToNodeSpace(
             source->getParent()->convertToWorldSpace(source->getPosition()));
-    // The copy lives in the overlay, which may outlive this panel by a few frames.
+    // The copy lives in the overlay, which may outlive this panel: a copy whose panel went
+    // while it flew removes itself, or the overlay would swallow every touch from then on.
     std::weak_ptr<VelkDropView> weakSelf = std::static_pointer_cast<VelkDropView>(self());
-    copy->runAction(eng::act::sequence(eng::act::moveTo(kFlyBackTime, home), eng::act::call([weakSelf] {
-                                           if (auto view = weakSelf.lock()) view->onRemoveDropView(true);
-                                       })));
+    std::weak_ptr<eng::Node> weakCopy = copy;
+    copy->runAction(
+        eng::act::sequence(eng::act::moveTo(kFlyBackTime, home), eng::act::call([weakSelf, weakCopy] {
+                               if (auto view = weakSelf.lock())
+                                   view->onRemoveDropView(true);
+                               else if (auto orphan = weakCopy.lock())
+                                   orphan->removeFromParent();
+                           })));
 }
 
 void VelkDropView::onRemoveDropView(bool showSource) {
