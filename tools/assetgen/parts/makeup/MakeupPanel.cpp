@@ -43,6 +43,10 @@ bool onLipstickPage(const velk::catalogue::Tool& tool) {
 // Where each tool stands on its page. The tools of the pages with lists stand left of x = 530,
 // clear of the list when it is slid in over the panel's right end. A lipstick stands in front of its box, a
 // little to the right; the catalogue lists each box before its lipstick, page by page.
+// A pair's box (110 x 90 at 0.95) reaches 66 points left of the pair's place, its lipstick (48
+// wide at 0.8) 41 points right; the panel's frame leaves 24 points clear on either side.
+constexpr double kFirstPairX = 24 + 66, kLastPairX = 680 - 24 - 41;
+
 std::vector<panel::Slot> slots() {
     std::vector<panel::Slot> out = {
         {.tool = "yanjinghe_guan", .x = 120, .scale = 0.9},
@@ -70,7 +74,9 @@ std::vector<panel::Slot> slots() {
             pairs /= 2;
         }
         const bool box = !tool.name.starts_with(items::kLipstickPrefix);
-        const double x = 680.0 / pairs * (onPage + 0.5);
+        // The pairs spread evenly between the first and the last place, so that the outer
+        // box and lipstick keep clear of the panel's frame however many pairs share a page.
+        const double x = pairs > 1 ? kFirstPairX + (kLastPairX - kFirstPairX) * onPage / (pairs - 1) : 340;
         if (box)
             out.push_back({.tool = tool.name, .x = x - 14, .scale = 0.95});
         else
