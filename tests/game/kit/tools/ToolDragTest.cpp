@@ -75,6 +75,16 @@ TEST_F(ToolDragTest, TheCopyAndItsTrailFollowTheFingerInTheOverlay) {
     EXPECT_FALSE(panel->getStreak());
 }
 
+TEST_F(ToolDragTest, ACopyFlyingHomeWhenItsPanelGoesRemovesItself) {
+    auto finger = pickUpShuazi({});
+    lift(finger);
+    ASSERT_TRUE(copy()) << "flying home";
+    panel->removeFromParent();
+    panel.reset();
+    game->step(0.5f);
+    EXPECT_FALSE(copy()) << "left behind, it would swallow every later touch";
+}
+
 TEST_F(ToolDragTest, TheCopyFliesHomeInHalfASecond) {
     struct Case {
         FixturePanel::Drop drop;
