@@ -5,10 +5,19 @@
 // slide the whole panel out of the way and back. Touching the panel's background "bg" only
 // swipes; it never drags or taps.
 //
+// For a child who cannot read yet the panel guides without words (PanelGuide): a hand shows
+// the first use of a tool (getGuideHint says which, and where to) and comes back when the panel
+// is left alone; arrows either side of the page dots wiggle where more pages lie, and a tap on an arrow
+// or a page dot turns to that page. A tap on them is still a touch of "bg": a swipe begun there
+// swipes as before.
+//
 // Subclasses set the page count and call onInitPage(false) once when they have built their
 // layout; onDecodePage tells them the page changed.
 #pragma once
 
+#include <functional>
+
+#include "kit/PanelGuide.h"
 #include "kit/ToolView.h"
 
 namespace velk {
@@ -43,15 +52,32 @@ public:
     void onTouchCancelled(const eng::Touch& touch) override;
 
     eng::NodePtr getPageDots() const { return pageDots_; }
+    // Null until the first page set-up.
+    std::shared_ptr<PanelGuide> getGuide() const { return guide_; }
+    // What the guiding hand shows; by default a tap on the first tool of the current page that
+    // is not locked.
+    virtual PanelGuide::Hint getGuideHint() const;
+
+protected:
+    // The first node of the current page a finger may pick now (shown, not a decoration, not
+    // locked) that `wanted` accepts; null if none.
+    eng::NodePtr firstOnPage(const std::function<bool(const eng::Node&)>& wanted) const;
 
 private:
+    // What the touch presses: a tool, "bg" (also for an arrow or a dot), or nothing.
+    bool pickOnPanel(const eng::Touch& touch);
     // The hide and show buttons; true when one of them was hit.
     bool onPanelButtons(eng::Vec2 at);
     void movePanel(float toolY, float bgY);
     bool addPageDots();
+    // The window box of the page dots.
+    eng::Rect dotRow() const;
     void moveStripTo(float seconds);
+    void addGuide();
 
     eng::NodePtr pageDots_;
+    std::shared_ptr<PanelGuide> guide_;
+    int pageAsked_ = 0;  // the page an arrow or dot under the pressed finger asks for, or 0
     int maxPage_ = 0;
     int currentPage_ = 1;
     int lastPage_ = 1;

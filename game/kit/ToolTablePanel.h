@@ -7,7 +7,8 @@
 //   the effect ended the move;
 // - the drop: onBeforeDrop (always), then with a tool in hand onToolPutDown, the effect's drop
 //   part, the eyes open again, and the copy's end (onDropEndCallBack decides where it goes);
-// - a tap: a locked tool offers its video; any other node goes to onTap, which by default stops
+// - a tap: a locked tool shakes its head with a bump and offers its video; any other node goes to onTap,
+// which by default stops
 //   the jumping hints and runs tapTool: a tool that jumps on tap jumps, its page coming back
 //   after it, and other nodes go to onOtherToolClick;
 // - a drag the system takes (a cancelled touch): the tool is let go as on a drop (its loop sound
@@ -27,6 +28,7 @@
 
 #include "input/Touch.h"
 #include "kit/ActivitySteps.h"
+#include "kit/NotYet.h"
 #include "kit/ToolTable.h"
 #include "kit/ToolTablePanelBase.h"
 #include "nodes/Sprite.h"
@@ -62,6 +64,20 @@ public:
     }
     void onCloseEye(bool closed) override {
         if (auto scene = getScene()) scene->onCloseEye(closed);
+    }
+
+    // The hand shows a drag to the cat from a tool of the page whose step is still to do, else
+    // from any tool of the page that works on the cat.
+    PanelGuide::Hint getGuideHint() const override {
+        auto toDo = firstOnPage([this](const eng::Node& node) {
+            const auto* tool = findTool(node.getName());
+            return tool && tool->step >= 0 && !steps_.isStepDone(tool->step);
+        });
+        auto tool = toDo ? toDo : firstOnPage([this](const eng::Node& node) {
+            const auto* tool = findTool(node.getName());
+            return tool && (tool->effect || tool->step >= 0);
+        });
+        return {tool, getCat()};
     }
 
     Work& getWork() { return work_; }
@@ -122,6 +138,7 @@ public:
         if (!node) return;
         auto* locks = VelkLockManager::getInstance();
         if (locks->getNodeIsLock(node.get())) {
+            shakeNotYet(*node);
             locks->onClickNodeLock(node.get());
             return;
         }

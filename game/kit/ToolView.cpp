@@ -112,10 +112,14 @@ void ToolView::onTouchEnded(const eng::Touch& touch) {
         onToolDropEnded(touch);
         return;
     }
+    if (isTap(touch) && pressed->getName() != "bg") onToolClick(touch);
+}
+
+bool ToolView::isTap(const eng::Touch& touch) const {
+    auto pressed = getClickNode();
     eng::Vec2 at = touch.getLocation();
-    if (truncatedDistance(touchStart_.x, at.x) <= kTapTolerance &&
-        truncatedDistance(touchStart_.y, at.y) <= kTapTolerance && pressed->getName() != "bg")
-        onToolClick(touch);
+    return pressed && truncatedDistance(touchStart_.x, at.x) <= kTapTolerance &&
+           truncatedDistance(touchStart_.y, at.y) <= kTapTolerance;
 }
 
 void ToolView::onTouchCancelled(const eng::Touch& touch) {

@@ -68,6 +68,9 @@ public:
     void setPickGroups(std::vector<PickGroup> groups) { pickGroups_ = std::move(groups); }
     void setHomeGroups(std::vector<std::string> groups) { homeGroups_ = std::move(groups); }
 
+    // The lift of `touch` is a tap on the pressed node: it moved at most the tap tolerance on
+    // each axis. (A tap on "bg" reaches no onToolClick.)
+    bool isTap(const eng::Touch& touch) const;
     eng::Vec2 getTouchStart() const { return touchStart_; }
     int getEffectTicks() const { return effectTicks_; }
     const std::vector<TOOLPOSITION>& getToolPositions() const { return toolPositions_; }

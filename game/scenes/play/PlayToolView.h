@@ -41,6 +41,8 @@ public:
     // The cat keeps its eyes as they are: no feeding tool shuts them.
     void onCloseEye(bool) override {}
     void onDecodePage() override;
+    // Feeding shows the way with hands of its own (to the bowl, to the cheek).
+    PanelGuide::Hint getGuideHint() const override { return {}; }
     void addDuiHao();
     void fishAction();
     void fishRemoveAction();

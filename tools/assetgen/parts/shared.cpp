@@ -1,6 +1,6 @@
 // The pictures every screen shares: the grey overlay, the invisible hit-area pictures, the
-// screen star, the padlock, the page dots, the motion-streak stroke, the hint hand's two
-// frames and the farewell balloons.
+// screen star, the padlock, the page dots, the strip's turn arrow, the motion-streak stroke, the
+// hint hand's two frames and the farewell balloons.
 #include <algorithm>
 #include <string>
 
@@ -56,6 +56,29 @@ Canvas pageDot(bool current) {
         shape::fillOutlined(c.cr(), palette::orange, palette::white, 3.5);
     else
         shape::fillOutlined(c.cr(), Rgb::hex(0xC9C1D6), palette::white, 2.5);
+    return c;
+}
+
+// A fat arrow pointing right, orange in a white outline over a soft shadow: it wiggles at the
+// side of a tool strip that has more pages, and the game mirrors it for the way back.
+Canvas turnArrow() {
+    Canvas c(72, 80);
+    cairo_t* cr = c.cr();
+    auto path = [cr] {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 10, 28);
+        cairo_line_to(cr, 34, 28);
+        cairo_line_to(cr, 34, 10);
+        cairo_line_to(cr, 64, 40);
+        cairo_line_to(cr, 34, 70);
+        cairo_line_to(cr, 34, 52);
+        cairo_line_to(cr, 10, 52);
+        cairo_close_path(cr);
+    };
+    shape::softShadow(cr, path, 0, 3, 4, 0.25);
+    path();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    shape::fillOutlined(cr, palette::orange, palette::white, 5);
     return c;
 }
 
@@ -130,6 +153,7 @@ void build(Pack& pack) {
     pack.addPicture("common/lock.png", padlock());
     pack.addPicture("common/page_c.png", pageDot(true));
     pack.addPicture("common/page_n.png", pageDot(false));
+    pack.addPicture("common/turn_arrow.png", turnArrow());
     pack.addPicture("common/streak.png", streakStroke());
     pack.addPicture("common/tishi1_gongju.png", hintHand(false));
     pack.addPicture("common/tishi2_gongju.png", hintHand(true));

@@ -1,12 +1,15 @@
 // The tool-table panel's run, on the tests' own three-page layout and a table of its own: what
 // is picked up and what not, the step a pick-up marks, the effect's context and its say over
-// the copy, the drop, taps, and a panel whose scene has gone.
+// the copy, the drop, taps, a locked tool's shake, the guiding hand's drag to the cat, and a panel
+// whose scene has gone.
+#include <cmath>
 #include <memory>
 
 #include "FixturePanel.h"
 #include "PanelGestures.h"
 
 #include "kit/ToolTablePanel.h"
+#include "minigames/VideoFailView.h"
 #include "nodes/Sprite.h"
 
 namespace velk::test {
@@ -218,6 +221,65 @@ TEST_F(ToolTablePanelTest, ATapStopsTheJumpingHintsUnlessThePanelTakesItsTapsIts
                                        : (std::vector<std::string>{"other:pen"}));
         hinted->stopAllActions();
     }
+}
+
+TEST_F(ToolTablePanelTest, TheHandDragsFromATableToolStillToDoToTheCat) {
+    scene->cat->setContentSize({200, 100});
+    scene->cat->setPosition(240, 600);  // a cat in the middle: its box's centre at (340, 650)
+    struct Case {
+        const char* what;
+        int page;
+        int stepDone;  // -1: none
+        const char* tool;
+    };
+    const Case cases[] = {
+        {"the first table tool of the page", 1, -1, "tool/tool1/shuazi"},
+        {"a tool whose step is done, none other working on the cat", 1, 1, "tool/tool1/shuazi"},
+        {"the tool of the step to do", 3, 1, "tool/tool3/shuzi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        goToPage(c.page);
+        if (c.stepDone >= 0) panel->getSteps().setStepDone(c.stepDone);
+        const auto hint = panel->getGuideHint();
+        ASSERT_TRUE(hint.tool);
+        EXPECT_EQ(hint.tool, eng::findPath(panel->getUINode(), c.tool));
+        EXPECT_EQ(hint.target, scene->cat);
+    }
+
+    // Shown, the hand fades in on the tool, then takes 1 s from the tool to the cat's middle. A
+    // tap on the panel's background puts it off, and it starts again 1.5 s after.
+    goToPage(1);
+    game->tapAt({520, 10});
+    game->step(PanelGuide::kFirstHintDelay + 0.02f);
+    auto hand = panel->getGuide()->getHand();
+    ASSERT_TRUE(hand->isVisible());
+    auto where = [&] { return hand->getParent()->convertToWorldSpace(hand->getPosition()); };
+    game->step(0.5f);
+    EXPECT_VEC2_NEAR(where(), centre("tool/tool1/shuazi"), 1.0f);
+    game->step(0.05f + 1.0f);
+    EXPECT_VEC2_NEAR(where(), (eng::Vec2{340, 650}), 1.0f);
+
+    // A drag is what it showed: the hand goes and waits for idleness from now on.
+    pull("tool/tool1/shuazi");
+    EXPECT_FALSE(hand->isVisible());
+    EXPECT_TRUE(panel->getGuide()->isHintFollowed());
+}
+
+TEST_F(ToolTablePanelTest, ALockedToolShakesItsHeadWithABumpAndOffersItsVideo) {
+    goToPage(2);
+    game->clearSounds();
+    auto locked = eng::findPath(panel->getUINode(), "tool/tool2/kouhong_2");
+    game->tapAt(centre("tool/tool2/kouhong_2"));
+    EXPECT_EQ(game->sounds("effect"), std::vector<std::string>{"pengzhuang.mp3"});
+    game->step(0.05f);
+    EXPECT_GT(std::abs(locked->getRotation()), 4) << "rocking";
+    game->step(0.35f);
+    EXPECT_FLOAT_EQ(locked->getRotation(), 0) << "upright again after 0.34 s";
+    bool offered = false;
+    for (auto& child : VelkEffectLayer::getInstance()->getChildren())
+        offered = offered || std::dynamic_pointer_cast<VideoFailView>(child);
+    EXPECT_TRUE(offered) << "the offer still comes (no video is ready: the offer says so)";
 }
 
 TEST_F(ToolTablePanelTest, WithItsSceneGoneThePanelStillDragsAndTouchesNoScene) {
