@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "actions/Actions.h"
-#include "layout/NodeLookup.h"
 #include "kit/NotYet.h"
+#include "layout/NodeLookup.h"
 
 namespace velk {
 

@@ -1,12 +1,12 @@
 #include "scenes/map/MapView.h"
 
 #include "actions/Actions.h"
+#include "kit/NotYet.h"
 #include "kit/VelkBgLayer.h"
 #include "kit/VelkEffectLayer.h"
 #include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
 #include "minigames/MiniGameView.h"
-#include "kit/NotYet.h"
 #include "services/layouts/VelkReaderManager.h"
 #include "services/sound/VelkSoundManager.h"
 #include "state/VelkData.h"
