@@ -1,6 +1,6 @@
 // Where a node stands on screen, and that place as a point of another node's space: what a
 // scene needs to send something from one layer to a node of another (a pour to the bowl, a
-// kiss to the cheek, a particle onto a tool).
+// kiss to the mouth, a particle onto a tool).
 #pragma once
 
 #include "core/Math.h"

@@ -49,9 +49,15 @@ public:
     // Runs on every move at the tool's working point; false ends the move here, so the copy does
     // not follow the finger on this event.
     virtual bool onMoved(ToolContext<Work>& context, const eng::Touch& touch, eng::Vec2 at) const = 0;
+    // The tool was picked up and its copy made: what comes with it (a hint put away, a type chosen).
+    virtual void onPickedUp(ToolContext<Work>&) const {}
     // The tool leaves the finger, dropped or taken by the system: what runs only while it is held
     // ends here (a stroke, a blowing fur, closed eyes).
     virtual void onLetGo(ToolContext<Work>&) const {}
+    // The loop the tool's use plays after the copy is laid (a pour, a kiss, a bouncing ball);
+    // the panel stops it, with the tool's own loop, whenever the tool leaves the finger, and the
+    // use stops it when it ends. Empty: none.
+    virtual std::string_view useLoop() const { return {}; }
     // The tool's own part of a drop, after onLetGo.
     virtual void onDropped(ToolContext<Work>&) const {}
 };

@@ -97,6 +97,10 @@ public:
         if (auto copy = getDropingView()) {
             addCopyExtras(*copy, tool->copyScale, tool->particle, tool->loopSound);
             onToolPickedUp(*tool, *copy);
+            if (tool->effect) {
+                Context context{*this, getCat(), work_};
+                tool->effect->onPickedUp(context);
+            }
         }
         if (tool->step >= 0) steps_.setStepDone(tool->step);
         return true;
@@ -173,11 +177,13 @@ protected:
     virtual void onOtherToolClick(eng::Node&) {}
 
 private:
-    // The tool in hand leaves the finger: its loop, the panel's part, the effect's, the eyes.
+    // The tool in hand leaves the finger: its loops, the panel's part, the effect's, the eyes.
     const Tool* letGo() {
         const Tool* tool = getToolInHand();
-        if (tool && !tool->loopSound.empty())
-            VelkSoundManager::getInstance()->onStopLoopEffect(std::string(tool->loopSound));
+        auto* sound = VelkSoundManager::getInstance();
+        if (tool && !tool->loopSound.empty()) sound->onStopLoopEffect(std::string(tool->loopSound));
+        if (tool && tool->effect && !tool->effect->useLoop().empty())
+            sound->onStopLoopEffect(std::string(tool->effect->useLoop()));
         onToolPutDown();
         if (tool && tool->effect) {
             Context context{*this, getCat(), work_};

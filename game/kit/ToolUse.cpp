@@ -9,6 +9,14 @@ eng::NodePtr ToolUse::getTool() const {
     return panel_.getDropNode();
 }
 
+eng::NodePtr ToolUse::getPanelLayout() const {
+    return panel_.getUINode();
+}
+
+std::weak_ptr<ToolTablePanelBase> ToolUse::keepPanel() const {
+    return std::static_pointer_cast<ToolTablePanelBase>(panel_.self());
+}
+
 std::shared_ptr<eng::Sprite> ToolUse::getCopy() const {
     return panel_.getDropingView();
 }

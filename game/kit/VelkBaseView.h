@@ -73,7 +73,7 @@ public:
     void decodeNodeVisibleTrue(eng::Node* node);
     void decodeNodeVisibleFalse(eng::Node* node);
     // A dragging hint, for ever: slide to `to` in 0.5 s, vanish back to `from`, wait 1.5 s, show.
-    void MoveHint(eng::Node* hand, eng::Vec2 from, eng::Vec2 to);
+    static void MoveHint(eng::Node* hand, eng::Vec2 from, eng::Vec2 to);
     // A tapping hint, for ever. Both hints stop whatever the hand was doing first.
     void ClickHint(eng::Node* hand);
     // The hand's two pictures, 0.2 s each, three times, then its own picture back (1.2 s).

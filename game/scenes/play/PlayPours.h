@@ -10,6 +10,10 @@
 namespace velk {
 
 struct PlayPour {
+    // The sprite's name in the panel's layout, and its stream's tag.
+    static constexpr const char* kSpriteName = "miangliangdonghua";
+    static constexpr int kSpoutTag = 1000;
+
     std::string_view level;    // "maoliang" or "shui" under the scene's bowl
     std::string_view picture;  // the sprite; with numberedByFood, the food type and ".png" follow
     bool numberedByFood;
@@ -51,5 +55,8 @@ inline constexpr PlayPour kWaterPour{"shui",
                                      "tool/tool3/shuiping",
                                      1.0f,
                                      "tool/tool3/yingzi"};
+
+// Every pour, for what ends them all (a page change).
+inline constexpr const PlayPour* kPours[] = {&kFoodPour, &kWaterPour};
 
 }  // namespace velk

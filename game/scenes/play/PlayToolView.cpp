@@ -4,13 +4,10 @@
 #include <string>
 
 #include "actions/Actions.h"
-#include "kit/NodePlace.h"
 #include "kit/Pulse.h"
 #include "kit/VelkEffectLayer.h"
 #include "layout/NodeLookup.h"
-#include "nodes/ParticleSystem.h"
 #include "nodes/Sprite.h"
-#include "scenes/play/PlayPours.h"
 #include "services/locks/VelkLockManager.h"
 #include "services/sound/VelkSoundManager.h"
 #include "state/RandomDraw.h"
@@ -22,12 +19,8 @@ namespace {
 namespace act = eng::act;
 
 constexpr float kSlide = 0.5f;
-constexpr float kFill = 2.0f;
-constexpr float kKissPulse = 0.5f;
-constexpr unsigned kBallJumps = 3;
 constexpr float kRock = 0.5f, kRockDegrees = 10.0f;
 constexpr float kFishFall = 3.0f, kFishBottom = -1000.0f, kFishWavePause = 5.0f;
-constexpr float kPourAway = 1000.0f, kKissAway = 500.0f;
 
 struct FishColumn {
     const char* name;
@@ -58,7 +51,6 @@ std::shared_ptr<PlayToolView> PlayToolView::create(std::weak_ptr<PlayView> scene
 void PlayToolView::onRun() {
     auto ui = openUI({"2_UI.csb", ALIGN_BOTTOM_CENTER, SCALE_FULL_X});
     setToolTable(playTools());
-    getWork().onReached = [this](PlayAction action) { onReached(action); };
     // The pickers' bowls and foods, top-most first; the fish columns in child order, their bone
     // and tapping hand never picked.
     setPickGroups({{"wan1", true, getPageDecorations()},
@@ -98,195 +90,19 @@ eng::NodePtr PlayToolView::sceneNode(std::string_view name) const {
 
 void PlayToolView::onToolPickedUp(const PlayTool& tool, eng::Sprite&) {
     const auto* effect = playEffectOf(tool);
-    if (!effect) return;
-    const PlayPickUp& extras = effect->getPickUp();
-    if (extras.hidesPanel) {
-        auto bg = eng::child(getUINode(), "bg");
-        bg->stopAllActions();
-        bg->runAction(act::moveTo(kSlide, {bg->getPositionX(), kPickerDown}));
-    }
-    if (effect->getAction() == PlayAction::Kiss) {
-        auto hand = eng::childAtPath(getUINode(), "tool/tool5/tishi");
-        hand->stopAllActions();
-        hand->setVisible(false);
-    }
-    auto* data = VelkData::getInstance();
-    if (extras.bowlType) data->setWanType(extras.bowlType);
-    if (extras.foodType) data->setFoodType(extras.foodType);
-}
-
-void PlayToolView::onReached(PlayAction action) {
-    switch (action) {
-        case PlayAction::PlaceBowl:
-            onPlaceBowl();
-            break;
-        case PlayAction::PourFood:
-            onPour(kFoodPour);
-            break;
-        case PlayAction::PourWater:
-            onPour(kWaterPour);
-            break;
-        case PlayAction::Kiss:
-            onKiss();
-            break;
-        case PlayAction::Ball:
-            onBall();
-            break;
-        case PlayAction::Sweep:
-        case PlayAction::Wipe:
-            break;
-    }
-}
-
-void PlayToolView::onPlaceBowl() {
-    auto bowl = sceneNode("wan");
-    int type = VelkData::getInstance()->getWanType();
-    if (auto sprite = std::dynamic_pointer_cast<eng::Sprite>(bowl))
-        sprite->setTexture("2HD/1/gongju" + std::to_string(11 + type) + ".png");
-    sound()->onPlayEffect("pengzhuang.mp3");
-    bowl->setColor(eng::Color3B::white());
-    eng::childAtPath(getUINode(), "tool/tool1/food")->setColor(eng::Color3B::white());
-    if (auto dropped = getDropNode())
-        growBack(*eng::childByTag(eng::child(getUINode(), "wan1"), dropped->getTag()), 1.0f);
-}
-
-void PlayToolView::onPour(const PlayPour& pour) {
-    auto ui = getUINode();
-    auto copy = getDropingView();
-    std::string picture(pour.picture);
-    if (pour.numberedByFood) picture += std::to_string(VelkData::getInstance()->getFoodType()) + ".png";
-    auto sprite = eng::Sprite::create(picture);
-    if (pour.spriteScale > 0) sprite->setScale(pour.spriteScale);
-    sprite->setName(kPourSprite);
-    if (copy) sprite->setPosition(positionIn(*ui, *copy));
-    ui->addChild(sprite);
-    eng::Vec2 target = positionIn(*ui, *sceneNode("maoliang_"));
-    std::weak_ptr<eng::Sprite> weak = sprite;
-    const PlayPour* p = &pour;
-    sprite->runAction(act::sequence(
-        act::moveTo(kSlide, target), act::call([this, p, weak] {
-            auto poured = weak.lock();
-            if (!poured) return;
-            auto stream = eng::ParticleSystem::create(p->particle);
-            stream->setScale(p->particleScale);
-            stream->setPosition(0, poured->getContentSize().height * p->spoutHeight);
-            poured->addChild(stream, p->particleZ, kPourSpoutTag);
-            if (p->soundLoops)
-                sound()->onPlayLoopEffect(std::string(p->sound));
-            else
-                onPlayEffect(std::string(p->sound));
-            auto level = eng::childByTag(eng::child(sceneNode("wan"), p->level),
-                                         VelkData::getInstance()->getWanType());
-            level->setScale(0);
-            level->runAction(act::sequence(
-                act::spawn(act::scaleTo(kFill, 1.0f), act::fadeTo(kFill, 255)), act::call([this, p, weak] {
-                    if (p->soundLoops) sound()->onStopLoopEffect(std::string(p->sound));
-                    auto sprite = weak.lock();
-                    // A page change took the pour away meanwhile.
-                    if (!sprite || !sprite->getParent()) {
-                        bringBackPourTool(*p, false);
-                        return;
-                    }
-                    onPourEnd(*p);
-                    sprite->removeChildByTag(kPourSpoutTag);
-                    sprite->runAction(act::sequence(act::moveBy(kSlide, {kPourAway, 0}), act::removeSelf()));
-                })));
-        })));
-}
-
-void PlayToolView::onPourEnd(const PlayPour& pour) {
-    auto hand = sceneNode("tishi");
-    MoveHint(hand.get(), hand->getPosition(), sceneNode("wan_")->getPosition());
-    bringBackPourTool(pour, true);
-}
-
-void PlayToolView::bringBackPourTool(const PlayPour& pour, bool poured) {
-    auto ui = getUINode();
-    if (pour.tool.empty()) {
-        growBack(*eng::childByTag(eng::child(ui, "food1"), VelkData::getInstance()->getFoodType()),
-                 pour.toolScale);
-        return;
-    }
-    auto tool = eng::childAtPath(ui, pour.tool);
-    growBack(*tool, pour.toolScale);
-    if (!poured || pour.shadow.empty()) return;
-    std::weak_ptr<eng::Node> shadow = eng::childAtPath(ui, pour.shadow);
-    tool->runAction(act::sequence(act::delay(kGrowTime), act::call([shadow] {
-                                      if (auto s = shadow.lock()) s->setVisible(true);
-                                  })));
-}
-
-void PlayToolView::onKiss() {
-    auto scene = getScene();
-    auto copy = getDropingView();
-    if (!scene || !copy) return;
-    auto room = scene->getUINode();
-    auto kiss = eng::Sprite::create("2HD/1/dh1.png");
-    kiss->setPosition(positionIn(*room, *copy));
-    room->addChild(kiss);
-    auto cheek = sceneNode("qinqin");
-    eng::Vec2 target = positionIn(*room, *cheek);
-    std::weak_ptr<eng::Node> weak = kiss;
-    kiss->runAction(act::sequence(act::moveTo(kSlide, target), act::scaleTo(kKissPulse, 0.9f),
-                                  act::scaleTo(kKissPulse, 1.0f), act::scaleTo(kKissPulse, 0.9f),
-                                  act::scaleTo(kKissPulse, 1.0f),
-                                  act::call([this, weak] { onKissEnd(weak); })));
-    cheek->removeAllChildren();
-    auto hearts = eng::ParticleSystem::create("xin.plist");
-    hearts->setPosition(cheek->getPosition());
-    room->addChild(hearts, 0, kHeartsTag);
-    onPlayEffect("qinwen.mp3");
-}
-
-void PlayToolView::onKissEnd(const std::weak_ptr<eng::Node>& kiss) {
-    if (auto k = kiss.lock())
-        k->runAction(act::sequence(act::moveBy(kSlide, {kKissAway, 0}), act::removeSelf()));
-    // The hearts were added to the room, so that is where they are taken from.
-    if (auto scene = getScene()) scene->getUINode()->removeChildByTag(kHeartsTag);
-    sound()->onStopLoopEffect("qinwen.mp3");
-    growBack(*eng::childAtPath(getUINode(), "tool/tool5/mouth"), 1.0f);
-}
-
-void PlayToolView::onBall() {
-    auto ball = sceneNode("qiu");
-    ball->setColor(eng::Color3B::white());
-    ball->setOpacity(255);
-    eng::Vec2 from = ball->getPosition();
-    sound()->onPlayLoopEffect("qiu.mp3");
-    ball->runAction(act::sequence(act::repeat(act::jumpTo(kJumpTime, from, kJumpHeight, 1), kBallJumps),
-                                  act::call([this, from] { onBallEnd(from); })));
-}
-
-void PlayToolView::onBallEnd(eng::Vec2 from) {
-    auto ball = sceneNode("qiu");
-    ball->stopAllActions();
-    ball->setPosition(from);
-    ball->setOpacity(1);
-    sound()->onStopLoopEffect("qiu.mp3");
-    // The ball comes back to the panel from where it played, taken as a point of the page.
-    auto tool = eng::childAtPath(getUINode(), "tool/tool6/xiaoqiu");
-    eng::Vec2 home = tool->getPosition();
-    tool->setPosition(from);
-    tool->setVisible(true);
-    tool->runAction(act::moveTo(kSlide, home));
+    if (!effect || !effect->getPickUp().hidesPanel) return;
+    auto bg = eng::child(getUINode(), "bg");
+    bg->stopAllActions();
+    bg->runAction(act::moveTo(kSlide, {bg->getPositionX(), kPickerDown}));
 }
 
 void PlayToolView::onToolPutDown() {
     const PlayTool* tool = getToolInHand();
     const auto* effect = tool ? playEffectOf(*tool) : nullptr;
-    if (!effect) return;
-    if (effect->getPickUp().hidesPanel) {
-        auto bg = eng::child(getUINode(), "bg");
-        bg->stopAllActions();
-        bg->runAction(act::moveTo(kSlide, panelBgHome_));
-    }
-    if (effect->getAction() == PlayAction::Kiss) {
-        sound()->onStopLoopEffect("qinwen.mp3");
-        if (auto scene = getScene())
-            if (auto hearts = eng::findChild(scene->getUINode(), "heart");
-                hearts && hearts->getChildrenCount() > 0)
-                hearts->removeAllChildren();
-    }
+    if (!effect || !effect->getPickUp().hidesPanel) return;
+    auto bg = eng::child(getUINode(), "bg");
+    bg->stopAllActions();
+    bg->runAction(act::moveTo(kSlide, panelBgHome_));
 }
 
 void PlayToolView::onDropEndCallBack(const eng::Touch&) {
@@ -408,80 +224,10 @@ void PlayToolView::fishRemoveAction() {
 }
 
 void PlayToolView::onDecodePage() {
-    auto ui = getUINode();
-    auto scene = PlayView::PlayViewInstance.lock();
-    eng::childAtPath(ui, "tool/tool1")->runAction(act::moveTo(kSlide, {0, 0}));
-    for (const char* group : {"wan1", "food1"})
-        eng::child(ui, group)->runAction(act::moveTo(kSlide, {0, kPickerDown}));
-
-    auto tick = eng::child(ui, "duihao");
-    tick->stopAllActions();
-    tick->setScale(1.0f);
-    tick->setVisible(false);
-    auto ball = sceneNode("qiu");
-    ball->setOpacity(1);
-
-    auto sceneHand = scene ? eng::findChild(scene->getUINode(), "tishi") : nullptr;
-    for (const auto& hand : {sceneHand, eng::findPath(ui, "tool/tool5/tishi")}) {
-        if (!hand) continue;
-        hand->stopAllActions();
-        hand->setVisible(false);
-    }
-    if (eng::findChild(ui, kPourSprite)) {
-        sound()->onStopLoopEffect(std::string(kFoodPour.sound));
-        sound()->onStopLoopEffect(std::string(kWaterPour.sound));
-        while (auto pour = eng::findChild(ui, kPourSprite)) pour->removeFromParent();
-    }
-
-    auto bowl = sceneNode("wan");
-    eng::Vec2 bowlHome = scene ? scene->getBowlHome() : bowl->getPosition();
-    if (bowl->getOpacity() == 255) {
-        eng::Node* b = bowl.get();
-        bowl->runAction(
-            act::sequence(act::moveTo(kSlide, {-200, bowl->getPositionY()}), act::call([b, bowlHome] {
-                              b->setPosition(bowlHome);
-                              b->setOpacity(1);
-                          })));
-    }
-    // A ball still bouncing ends its game now, or its sound would play on and its tool stay away.
-    if (ball->getNumberOfRunningActions() > 0) onBallEnd(ball->getPosition());
-    ball->stopAllActions();
-    for (const char* group : {"maoliang", "shui"})
-        for (auto& level : eng::child(bowl, group)->getChildren()) level->setOpacity(1);
-    if (scene) ball->setPosition(scene->getBallHome());
-
-    switch (getCurrentPage()) {
-        case kBallPage:
-            if (bowl->getOpacity() == 255) bowl->setOpacity(1);
-            ball->setOpacity(255);
-            ball->setColor(kGrey);
-            eng::childAtPath(ui, "tool/tool6/xiaoqiu")->setVisible(true);
-            break;
-        case kBowlPage:
-        case kWaterPage: {
-            bool white = isWhite(*bowl);
-            bowl->stopAllActions();
-            bowl->setPosition(bowlHome);
-            bowl->setOpacity(255);
-            // Page 1 shows the bowl as it was; the water page always has a bowl to pour into.
-            bowl->setColor(getCurrentPage() == kWaterPage || white ? eng::Color3B::white() : kGrey);
-            break;
-        }
-        case kKissPage: {
-            auto strip = eng::child(ui, "tool");
-            auto page = eng::child(strip, "tool5");
-            auto hand = eng::child(page, "tishi");
-            // The cheek is in the room's space; the hand moves in its page's, which lies on the
-            // panel's own once the strip has come to rest on it (the strip is still sliding).
-            eng::Vec2 cheek = positionIn(*ui, *sceneNode("qinqin"));
-            eng::Vec2 pageAtRest{page->getPositionX() + (1 - kKissPage) * kPageWidth,
-                                 page->getPositionY() + strip->getPositionY()};
-            MoveHint(hand.get(), hand->getPosition(), cheek - pageAtRest);
-            break;
-        }
-        default:
-            break;
-    }
+    auto scene = getScene();
+    PlayPageSpace space{getUINode(), scene ? scene->getUINode() : getUINode(), std::nullopt};
+    if (scene) space.homes = PlayRoomHomes{scene->getBowlHome(), scene->getBallHome()};
+    turnPlayPage(space, getCurrentPage());
     fishRemoveAction();
 }
 

@@ -3,35 +3,37 @@
 // slide up when opened (paging stops and the tick pulses until the tick or a page change closes
 // them); a bowl dropped on the scene's bowl places it, food dropped on a placed bowl is poured
 // in. The other tools: the broom and the cloth rub the crumbs and the water stain away, the
-// bottle pours water, the kiss flies to the cat's cheek with hearts, the ball bounces in the
+// bottle pours water, the kiss flies to the cat's mouth with hearts, the ball bounces in the
 // room, and a tap on the fish dims the screen and lets fish fall in three columns, each tapped
-// fish eaten. A page change tidies the room for the new page.
+// fish eaten. A page change tidies the room for the new page (PlayPages.h).
 //
-// Which tool does what lives in PlayTools.h, the pours in PlayPours.h; the panel's run over the
-// table is the kit's ToolTablePanel. The scene (PlayView) owns this panel as its child and gives
-// it itself when it makes it; its recorded homes are read through PlayView::PlayViewInstance.
+// Which tool does what lives in PlayTools.h and its effects; the panel's run over the table is
+// the kit's ToolTablePanel. The scene (PlayView) owns this panel as its child and gives it itself
+// when it makes it.
 #pragma once
 
 #include <memory>
 
 #include "kit/ToolTablePanel.h"
+#include "scenes/play/KissEffect.h"
+#include "scenes/play/PlayPages.h"
+#include "scenes/play/PlayPours.h"
 #include "scenes/play/PlayTools.h"
 #include "scenes/play/PlayView.h"
 
 namespace velk {
 
-struct PlayPour;
-
 class PlayToolView : public ToolTablePanel<PlayView, PlayWork> {
 public:
     static constexpr int kPages = 7;
-    static constexpr int kBallPage = 6, kBowlPage = 1, kWaterPage = 3, kKissPage = 5;
-    static constexpr eng::Color3B kGrey{100, 100, 100};
+    static constexpr int kBallPage = kPlayBallPage, kBowlPage = kPlayBowlPage, kWaterPage = kPlayWaterPage,
+                         kKissPage = kPlayKissPage;
+    static constexpr eng::Color3B kGrey = kPlayGrey;
     static constexpr eng::Color3B kTapGrey{166, 166, 166};  // the engine's standard grey
-    static constexpr float kPickerDown = -200.0f;
-    static constexpr int kPourSpoutTag = 1000;
-    static constexpr int kHeartsTag = 10000;
-    static constexpr const char* kPourSprite = "miangliangdonghua";
+    static constexpr float kPickerDown = kPlayPickerDown;
+    static constexpr int kPourSpoutTag = PlayPour::kSpoutTag;
+    static constexpr int kHeartsTag = KissEffect::kHeartsTag;
+    static constexpr const char* kPourSprite = PlayPour::kSpriteName;
 
     static std::shared_ptr<PlayToolView> create(std::weak_ptr<PlayView> scene);
 
@@ -58,24 +60,12 @@ protected:
     void onToolPickedUp(const PlayTool& tool, eng::Sprite& copy) override;
     void onToolPutDown() override;
     // Every tap leaves the jumping hints be (the fish rocks on, the hand keeps showing the way
-    // to the cheek); a falling fish under the finger is eaten.
+    // to the mouth); a falling fish under the finger is eaten.
     void onTap(eng::Node& node, const eng::Touch& touch) override;
     // The pickers and their tick, the fish, and the pickers' bowls and foods jumping.
     void onOtherToolClick(eng::Node& node) override;
 
 private:
-    // A tool has reached its target in the room; its copy is still in hand.
-    void onReached(PlayAction action);
-    void onPlaceBowl();
-    void onPour(const PlayPour& pour);
-    void onPourEnd(const PlayPour& pour);
-    void bringBackPourTool(const PlayPour& pour, bool poured);
-    void onRub(eng::Node& target);
-    void onKiss();
-    void onKissEnd(const std::weak_ptr<eng::Node>& kiss);
-    void onBall();
-    void onBallEnd(eng::Vec2 from);
-
     void openPicker(const char* group, eng::Vec2 home);
     void closePicker(const char* group);
     void onEatFish(eng::Vec2 at);

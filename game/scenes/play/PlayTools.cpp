@@ -4,14 +4,25 @@
 #include "catalogue/FeedingCatalogue.h"
 #include "kit/VelkBaseView.h"
 #include "layout/NodeLookup.h"
+#include "scenes/play/BallEffect.h"
+#include "scenes/play/BowlEffect.h"
+#include "scenes/play/KissEffect.h"
+#include "scenes/play/PourEffect.h"
+#include "state/VelkData.h"
 
 namespace velk {
+
+void PlayToolEffect::onPickedUp(PlayContext&) const {
+    auto* data = VelkData::getInstance();
+    if (pickUp_.bowlType) data->setWanType(pickUp_.bowlType);
+    if (pickUp_.foodType) data->setFoodType(pickUp_.foodType);
+}
 
 bool PlayReachEffect::onMoved(PlayContext& context, const eng::Touch&, eng::Vec2 at) const {
     auto target = eng::child(context.cat, target_);
     if (!VelkBaseView::getIsClickNode(target.get(), at)) return true;
     if (needsPlacedBowl_ && target->getColor() != eng::Color3B::white()) return true;
-    if (context.work.onReached) context.work.onReached(action_);
+    onReached(context);
     context.lay();
     return false;
 }
@@ -38,17 +49,14 @@ constexpr float kFoodCopyScale = 0.8f;
 constexpr WorkPoint kLowerEdge{.fromBottom = -0.5f};
 constexpr WorkPoint kSpout{.fromLeft = 0.5f, .upY = -20.0f};
 
-const PlayRubEffect kSweep{PlayAction::Sweep, "canzha_0"};
-const PlayRubEffect kWipe{PlayAction::Wipe, "shuizi"};
-const PlayReachEffect kPourWater{PlayAction::PourWater, "wan", true};
-const PlayReachEffect kKiss{PlayAction::Kiss, "maolian", false};
-const PlayReachEffect kBall{PlayAction::Ball, "qiu", false};
-const PlayReachEffect kPlaceBowl[] = {{PlayAction::PlaceBowl, "wan", false, {.bowlType = 1}},
-                                      {PlayAction::PlaceBowl, "wan", false, {.bowlType = 2}},
-                                      {PlayAction::PlaceBowl, "wan", false, {.bowlType = 3}}};
-const PlayReachEffect kPourFood[] = {{PlayAction::PourFood, "wan", true, {.foodType = 1}},
-                                     {PlayAction::PourFood, "wan", true, {.foodType = 2}},
-                                     {PlayAction::PourFood, "wan", true, {.foodType = 3}}};
+const PlayRubEffect kSweep{"canzha_0"};
+const PlayRubEffect kWipe{"shuizi"};
+const PourEffect kPourWater{kWaterPour, {}};
+const KissEffect kKiss;
+const BallEffect kBall;
+const BowlEffect kPlaceBowl[] = {BowlEffect{1}, BowlEffect{2}, BowlEffect{3}};
+const PourEffect kPourFood[] = {
+    {kFoodPour, {.foodType = 1}}, {kFoodPour, {.foodType = 2}}, {kFoodPour, {.foodType = 3}}};
 
 namespace feeding = velk::catalogue::feeding;
 

@@ -1,16 +1,16 @@
 // The feeding panel's tools as the panel knows them: one table record each (ToolTable.h) with the
 // picture the finger carries and its extras, and one effect each saying what the tool does in
-// the room. Two kinds of effect: reaching a node of the room uses the tool up (a bowl placed on
-// the scene's bowl, food and water poured into a placed bowl, a kiss on the face, the ball) and
-// hands the rest to the panel; rubbing takes the crumbs or the stain on the floor one stage
-// further and keeps the tool in hand. Each rub starts only from a stage's exact opacity, so three
-// rubs at least half a second apart clean the floor. An effect also says what comes with its
-// tool when it is picked up (the panel's background sliding away, the bowl or food type set).
+// the room. Two kinds of effect: a reaching effect uses its tool up on a node of the room (a
+// bowl placed on the scene's bowl, food and water poured into a placed bowl, a kiss on the face,
+// the ball) and plays its use there itself (BowlEffect.h, PourEffect.h, KissEffect.h,
+// BallEffect.h); rubbing takes the crumbs or the stain on the floor one stage further and keeps
+// the tool in hand. Each rub starts only from a stage's exact opacity, so three rubs at least half
+// a second apart clean the floor. An effect also says what comes with its tool when it is picked
+// up (the panel's background sliding away, the bowl or food type set).
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string_view>
 
@@ -18,12 +18,8 @@
 
 namespace velk {
 
-enum class PlayAction { PlaceBowl, PourFood, Sweep, PourWater, Wipe, Kiss, Ball };
-
-struct PlayWork {
-    // The panel's part when a tool has reached its target, while the copy is still in hand.
-    std::function<void(PlayAction)> onReached;
-};
+// The feeding room keeps what it has been through in its nodes: no counters.
+struct PlayWork {};
 
 using PlayContext = ToolContext<PlayWork>;
 using PlayTool = PanelTool<PlayWork>;
@@ -37,23 +33,25 @@ struct PlayPickUp {
 
 class PlayToolEffect : public ToolEffect<PlayWork> {
 public:
-    constexpr PlayToolEffect(PlayAction action, std::string_view target, PlayPickUp pickUp)
-        : action_(action), target_(target), pickUp_(pickUp) {}
-    PlayAction getAction() const { return action_; }
+    constexpr PlayToolEffect(std::string_view target, PlayPickUp pickUp) : target_(target), pickUp_(pickUp) {}
     const PlayPickUp& getPickUp() const { return pickUp_; }
+    void onPickedUp(PlayContext& context) const override;
 
 protected:
-    PlayAction action_;
     std::string_view target_;  // a node of the room
     PlayPickUp pickUp_;
 };
 
+// Reaching its target uses the tool up: the use runs (onReached, the copy still in hand), then
+// the tool is laid down.
 class PlayReachEffect : public PlayToolEffect {
 public:
-    constexpr PlayReachEffect(PlayAction action, std::string_view target, bool needsPlacedBowl,
-                              PlayPickUp pickUp = {})
-        : PlayToolEffect(action, target, pickUp), needsPlacedBowl_(needsPlacedBowl) {}
+    constexpr PlayReachEffect(std::string_view target, bool needsPlacedBowl, PlayPickUp pickUp = {})
+        : PlayToolEffect(target, pickUp), needsPlacedBowl_(needsPlacedBowl) {}
     bool onMoved(PlayContext& context, const eng::Touch& touch, eng::Vec2 at) const override;
+
+protected:
+    virtual void onReached(PlayContext& context) const = 0;
 
 private:
     bool needsPlacedBowl_;  // the target must be tinted white: a bowl has been placed
@@ -61,8 +59,8 @@ private:
 
 class PlayRubEffect : public PlayToolEffect {
 public:
-    constexpr PlayRubEffect(PlayAction action, std::string_view target)
-        : PlayToolEffect(action, target, {.hidesPanel = true}) {}
+    constexpr explicit PlayRubEffect(std::string_view target)
+        : PlayToolEffect(target, {.hidesPanel = true}) {}
     bool onMoved(PlayContext& context, const eng::Touch& touch, eng::Vec2 at) const override;
 };
 

@@ -173,7 +173,7 @@ TEST(PlayPanelTest, ThreeRubsHalfASecondApartCleanTheFloor) {
     }
 }
 
-TEST(PlayPanelTest, AKissFliesToTheCheekWithHeartsAndTheLipsComeBack) {
+TEST(PlayPanelTest, AKissFliesToTheMouthWithHeartsAndTheLipsComeBack) {
     PlaySession play;
     play.turnTo(kKissPage);
     auto lips = play.tool("tool/tool5/mouth");
@@ -184,11 +184,17 @@ TEST(PlayPanelTest, AKissFliesToTheCheekWithHeartsAndTheLipsComeBack) {
     EXPECT_NE(room->getChildByTag(PlayToolView::kHeartsTag), nullptr);
     play.drop();
     play.game.step(0.6f);
-    bool kissOnCheek = false;
+    eng::NodePtr kiss;
     for (auto& child : room->getChildren())
-        kissOnCheek |= child->getPosition() == play.room("qinqin")->getPosition() &&
-                       std::dynamic_pointer_cast<eng::Sprite>(child) != nullptr;
-    EXPECT_TRUE(kissOnCheek);
+        if (child->getPosition() == play.room("qinqin")->getPosition() &&
+            std::dynamic_pointer_cast<eng::Sprite>(child))
+            kiss = child;
+    ASSERT_NE(kiss, nullptr) << "the kiss stands on the kiss mark";
+    // On the mouth, not on an eye: the kiss's middle lies in the mouth's picture.
+    const eng::Vec2 kissAt = room->convertToWorldSpace(kiss->getPosition());
+    EXPECT_TRUE(VelkBaseView::getIsClickNode(play.room("ZUI1").get(), kissAt))
+        << "the kiss lands on the mouth";
+    EXPECT_FALSE(VelkBaseView::getIsClickNode(play.room("yanjing").get(), kissAt)) << "not on the eyes";
     play.game.step(2.1f);
     EXPECT_EQ(room->getChildByTag(PlayToolView::kHeartsTag), nullptr) << "the hearts end with the kiss";
     play.game.step(0.6f);
@@ -283,11 +289,11 @@ TEST(PlayPanelTest, EachPageChangePutsTheRoomInTheStateThePageWants) {
     play.panel()->onInitPage(true);
     auto hand = play.tool("tool/tool5/tishi");
     EXPECT_GT(hand->getNumberOfRunningActions(), 0u) << "the kiss hint runs";
-    auto cheek = play.room("qinqin");
-    eng::Vec2 cheekAt = cheek->getParent()->convertToWorldSpace(cheek->getPosition());
+    auto mark = play.room("qinqin");
+    eng::Vec2 markAt = mark->getParent()->convertToWorldSpace(mark->getPosition());
     play.game.step(0.48f);  // all but a frame of its first slide; the strip has come to rest
     eng::Vec2 handAt = hand->getParent()->convertToWorldSpace(hand->getPosition());
-    EXPECT_LT((handAt - cheekAt).length(), 30.0f) << "the hand slides to the cheek on screen";
+    EXPECT_LT((handAt - markAt).length(), 30.0f) << "the hand slides to the kiss mark on screen";
     play.game.step(0.1f);
     play.turnTo(kBallPage);
     EXPECT_FALSE(play.tool("tool/tool5/tishi")->isVisible());

@@ -33,8 +33,8 @@ inline constexpr Point kTailRoot = catPoint(spa::kTailRoot);
 // middle, where the cat's own mouth is painted, so the closed mouth lies exactly over it.
 inline constexpr double kMouthW = 130, kMouthH = 96, kMouthDy = 0.47;
 inline constexpr Point kMouth = facePoint(0, kMouthDy);
-// The kiss lands on the cheek.
-inline constexpr Point kCheek = facePoint(0.62, 0.32);
+// The kiss lands on the mouth.
+inline constexpr Point kKissMark = kMouth;
 
 // The bowls: kBowlW x kBowlH, the opening an ellipse around kRim (picture pixels, y down).
 inline constexpr double kBowlW = 150, kBowlH = 92;

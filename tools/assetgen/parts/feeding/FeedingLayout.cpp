@@ -55,9 +55,9 @@ void cat(Layout& scene) {
     at(scene.sprite("yanjing", "1hl/MAO/yanjing.png"), kEyes).scale(kCatScale);
     at(scene.sprite("biyan", "1hl/MAO/biyan.png"), kEyes).scale(kCatScale).visible(false);
     at(scene.sprite("ZUI1", "1hl/1/ZUI1.png"), kMouth);
-    // The face answers to the kiss; the kiss lands on the cheek.
+    // The face answers to the kiss; the kiss lands on the mouth.
     at(scene.sprite("maolian", "common/touming.png"), kFace).size(2 * kHeadR, 1.7 * kHeadR).opacity(kOff);
-    at(scene.node("qinqin"), kCheek);
+    at(scene.node("qinqin"), kKissMark);
     scene.node("heart");
 }
 

@@ -105,7 +105,7 @@ void pages(Layout& panel) {
             sheet.sprite(std::string(entry.name), t.picture).at(t.x, kToolY).scale(t.scale).tag(entry.tag);
         }
     }
-    // The hand that shows how the kiss is carried up to the cat's cheek.
+    // The hand that shows how the kiss is carried up to the cat's mouth.
     // It lies beside the lips, so a press on the lips never takes the hand instead.
     strip.child("tool5").sprite("tishi", "common/tishi1_gongju.png").at(390, kToolY - 58).z(1);
 }
