@@ -4,17 +4,12 @@
 
 #include "actions/Actions.h"
 #include "core/Diagnostics.h"
-#include "director/Director.h"
-#include "kit/Pulse.h"
-#include "kit/VelkEffectLayer.h"
 #include "kit/VelkScreenManager.h"
 #include "layout/NodeLookup.h"
-#include "minigames/MiniStoreView.h"
 #include "nodes/Sprite.h"
 #include "scenes/mask/MaskCloseUps.h"
 #include "scenes/mask/MaskFruit.h"
 #include "scenes/mask/MaskToolView.h"
-#include "services/layouts/VelkReaderManager.h"
 #include "services/sound/VelkSoundManager.h"
 #include "state/VelkData.h"
 
@@ -24,15 +19,9 @@ namespace {
 namespace act = eng::act;
 
 constexpr float kFade = 0.5f;
-constexpr float kTitleTurn = 2.0f;
-constexpr float kChoiceSlide = 100.0f;
 constexpr float kSliceDrop = 200.0f;
 
 const bool registered = VelkScreenManager::setViewFactory(SCENE_MASK, [] { return MaskView::create(); });
-
-void playClick() {
-    VelkSoundManager::getInstance()->onPlayEffect("click_btn.mp3");
-}
 
 bool hits(const eng::NodePtr& node, eng::Vec2 at) {
     return VelkBaseView::getIsClickNode(node.get(), at);
@@ -49,17 +38,9 @@ std::shared_ptr<MaskView> MaskView::create() {
 void MaskView::onRun() {
     MaskViewInstance = std::static_pointer_cast<MaskView>(self());
     openScreen({"1_bj.csb", ALIGN_CENTER, SCALE_BIG}, {"1.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL});
-    auto arrows =
-        VelkReaderManager::getActionNodeFromStudio("Next.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL, true);
-    arrowsNode_ = arrows;
-    addChild(arrows, kArrowsZ);
-
-    for (auto& cat : getChoiceCats()) {
-        int tag = cat->getTag();
-        if (tag >= 1 && tag <= kCatCount) choiceHomes_[static_cast<size_t>(tag - 1)] = cat->getPosition();
-    }
-    Title();
-    onXuanCatInit();
+    getCat()->setVisible(false);
+    carousel_.onChosen = [this](int cat) { onCatChosen(cat); };
+    carousel_.start(*this, actor_);
     for (const char* sound : {"chuifengji.mp3", "jiandao.mp3", "hecai.mp3", "pentou.mp3", "shua.mp3"})
         VelkSoundManager::getInstance()->onPreloadEffect(sound);
 }
@@ -68,90 +49,11 @@ eng::NodePtr MaskView::getCat() const {
     return eng::child(getUINode(), "Cat");
 }
 
-eng::NodePtr MaskView::getXuanMao() const {
-    return eng::child(getUINode(), "xuanmao");
-}
-
-std::vector<eng::NodePtr> MaskView::getChoiceCats() const {
-    std::vector<eng::NodePtr> cats;
-    for (auto& child : getXuanMao()->getChildren()) {
-        const auto& name = child->getName();
-        if (name != "next" && name != "last" && name != "title") cats.push_back(child);
-    }
-    return cats;
-}
-
-eng::NodePtr MaskView::getShownCat() const {
-    for (auto& cat : getChoiceCats())
-        if (cat->getOpacity() > 1) return cat;
-    return nullptr;
-}
-
-eng::NodePtr MaskView::getChoiceCat(int tag) const {
-    for (auto& cat : getChoiceCats())
-        if (cat->getTag() == tag) return cat;
-    return nullptr;
-}
-
-bool MaskView::isCatLocked(int cat) {
-    auto* data = VelkData::getInstance();
-    return (cat == 2 && !data->getOpenMapStep3()) || (cat == 3 && !data->getOpenMapStep4());
-}
-
-void MaskView::Title() {
-    for (auto& picture : eng::child(getXuanMao(), "title")->getChildren()) {
-        eng::Node* p = picture.get();
-        auto in = act::call([this, p] { decodeNodeVisibleTrue(p); });
-        auto out = act::call([this, p] { decodeNodeVisibleFalse(p); });
-        // The two title pictures take turns every 2 s.
-        if (p->getName() == "ti1")
-            p->runAction(
-                act::repeatForever(act::sequence(in, act::delay(kTitleTurn), out, act::delay(kTitleTurn))));
-        else if (p->getName() == "ti2")
-            p->runAction(
-                act::repeatForever(act::sequence(act::delay(kTitleTurn), in, act::delay(kTitleTurn), out)));
-    }
-}
-
-void MaskView::onXuanCatInit() {
-    getCat()->setVisible(false);
-    auto xuanmao = getXuanMao();
-    onCatAction(eng::child(xuanmao, "cat1"));
-    eng::child(xuanmao, "cat2")->setOpacity(1);
-    eng::child(xuanmao, "cat3")->setOpacity(1);
-    eng::child(getArrowsNode(), "last")->setOpacity(1);
-    startArrowPulse(*eng::child(getArrowsNode(), "next"), 1.2f);
-}
-
-void MaskView::startArrowPulse(eng::Node& arrow, float secondStage) {
-    arrow.runAction(pulse(arrow, 0.9f, secondStage));
-}
-
-void MaskView::onCatAction(const eng::NodePtr& cat) {
-    cat->stopAllActions();
-    auto head = eng::child(cat, "CatTou");
-    head->runAction(CatActor::sway(*head, 3, 0.5f));
-    auto tail = eng::child(cat, "CatWeiBa");
-    tail->runAction(CatActor::sway(*tail, 5, 0.2f));
-    // The scene runs the blink, a new cycle at every call while earlier ones keep running.
-    actor_.startBlink(*this, {eng::child(head, "CatBiYan"), eng::child(head, "CatEye")});
-}
-
 bool MaskView::onTouchBegan(const eng::Touch& touch) {
     eng::logInfo("dianjia3");
     eng::Vec2 at = touch.getLocation();
-    if (!getCat()->isVisible()) {
-        if (hits(eng::child(getXuanMao(), "title"), at)) {
-            eng::logInfo("dianjia4");
-            return false;
-        }
-        auto arrows = getArrowsNode();
-        if (auto next = eng::child(arrows, "next"); hits(next, at) && next->getOpacity() == 255)
-            return onArrow(1);
-        if (auto last = eng::child(arrows, "last"); hits(last, at) && last->getOpacity() == 255)
-            return onArrow(-1);
-        if (auto chosen = onChooseCat(at)) return *chosen;
-    }
+    if (!getCat()->isVisible())
+        if (auto answer = carousel_.onTouch(at)) return *answer;
 
     auto cat = getCat();
     auto lian = eng::child(cat, "lian");
@@ -164,133 +66,20 @@ bool MaskView::onTouchBegan(const eng::Touch& touch) {
     return false;
 }
 
-// Next (+1) or back (-1) on the carousel.
-bool MaskView::onArrow(int step) {
-    auto shown = getShownCat();
-    int old = shown ? shown->getTag() : 0;
-    int n = old + step;
-    auto target = getChoiceCat(n);
-    // A second tap while the cats still cross over finds the leaving cat; a cat beyond the
-    // three is not there to show.
-    if (!shown || !target) return true;
-    playClick();
-    shown->stopAllActions();
-    shown->setOpacity(254);
-    VelkData::getInstance()->setCatType(n);
-    slideChoiceCatAway(*shown, kChoiceSlide * static_cast<float>(step));
-    bringChoiceCatIn(target);
-    removeStore();
-
-    auto arrows = getArrowsNode();
-    auto next = eng::child(arrows, "next"), last = eng::child(arrows, "last");
-    if (step > 0) {
-        if (old == 1) {
-            last->runAction(act::fadeTo(kFade, 255));
-            startArrowPulse(*last, 1.2f);
-        }
-        if (n == 3) {
-            next->stopAllActions();
-            next->setOpacity(1);
-        }
-        if (isCatLocked(n)) onOpenLock();
-        return true;
-    }
-    if (n == 1) {
-        last->stopAllActions();
-        last->setOpacity(1);
-        if (next->getOpacity() != 255) {
-            next->runAction(act::fadeTo(kFade, 255));
-            startArrowPulse(*next, 1.0f);
-        }
-    }
-    if (n == 2) {
-        if (isCatLocked(2)) onOpenLock();
-        next->setOpacity(255);
-        startArrowPulse(*next, 1.2f);
-    }
-    return true;
-}
-
-void MaskView::slideChoiceCatAway(eng::Node& cat, float dx) {
-    int tag = cat.getTag();
-    eng::Vec2 home =
-        tag >= 1 && tag <= kCatCount ? choiceHomes_[static_cast<size_t>(tag - 1)] : cat.getPosition();
-    cat.runAction(
-        act::sequence(act::spawn(act::fadeTo(kFade, 1), act::moveBy(kFade, {dx, 0})), act::place(home)));
-}
-
-void MaskView::bringChoiceCatIn(const eng::NodePtr& cat) {
-    std::weak_ptr<eng::Node> weak = cat;
-    cat->runAction(act::sequence(act::fadeTo(kFade, 255), act::call([this, weak] {
-                                     if (auto c = weak.lock()) onCatAction(c);
-                                 })));
-}
-
-void MaskView::removeStore() {
-    removeChildByTag(kStoreTag);
-}
-
-void MaskView::onOpenLock() {
-    // The store sells the cat it is shown over: an arrow that moves on removes it.
-    const int cat = VelkData::getInstance()->getCatType();
-    lockOffer_ = LockOffer{cat, kCatCoins, cat == 2 ? kCatTwoVideos : kCatThreeVideos};
-    auto store = MiniStoreView::create();
-    store->setCoinNum(lockOffer_.coins);
-    store->setVideoNum(lockOffer_.videos);
-    std::weak_ptr<eng::Node> weak = self();
-    store->onOpenDone = [weak, offer = lockOffer_] {
-        if (auto scene = std::static_pointer_cast<MaskView>(weak.lock())) scene->onLockBought(offer);
-    };
-    store->isStillLocked = [cat] { return isCatLocked(cat); };
-    store->arrows = arrowsNode_;
-    store->sceneTouch = [weak](const eng::Touch& touch) {
-        auto scene = std::static_pointer_cast<MaskView>(weak.lock());
-        return scene && scene->onTouchBegan(touch);
-    };
-    addChild(store, kStoreZ, kStoreTag);
-}
-
-void MaskView::onLockBought(const LockOffer& offer) {
-    runAction(act::sequence(act::delay(1.0f), act::call([] {
-                                auto size = eng::Director::instance().getWindowSize();
-                                VelkEffectLayer::getInstance()->addParticle(
-                                    "sanhua.plist", eng::Vec2{size.width / 2, size.height / 2}, true);
-                            })));
-    auto* data = VelkData::getInstance();
-    if (offer.cat == 2) data->setOpenMapStep3(true);
-    if (offer.cat == 3) data->setOpenMapStep4(true);
-    // Saved by the store, in the same write as the coins or the video count that opened the cat.
-}
-
-std::optional<bool> MaskView::onChooseCat(eng::Vec2 at) {
-    for (auto& choice : getChoiceCats()) {
-        if (choice->getOpacity() != 255) continue;
-        for (auto& part : choice->getChildren()) {
-            if (!hits(part, at)) continue;
-            int t = choice->getTag();
-            if (isCatLocked(t)) return false;
-            getArrowsNode()->setVisible(false);
-            playClick();
-            VelkEffectLayer::getInstance()->addParticle("xiaoxing.plist", part.get(), false);
-            getXuanMao()->runAction(act::spawn(act::fadeTo(kFade, 1), act::scaleTo(kFade, 1)));
-            onCatInit();
-            auto cat = getCat();
-            cat->setOpacity(1);
-            cat->setVisible(true);
-            VelkData::getInstance()->setCatType(t);
-            auto number = std::to_string(t);
-            auto body = eng::child<eng::Sprite>(cat, "mao");
-            body->setTexture("1hl/MAO/mao_" + number + ".png");
-            eng::child<eng::Sprite>(cat, "maowei")->setTexture("1hl/MAO/maowei" + number + ".png");
-            body->setTag(t);
-            cat->runAction(act::fadeTo(kFade, 255));
-            eng::child(getUINode(), "dengzi2_8")->setVisible(false);
-            if (auto panel = MaskToolView::create(std::static_pointer_cast<MaskView>(self())))
-                addChild(panel);
-            return true;
-        }
-    }
-    return std::nullopt;
+void MaskView::onCatChosen(int number) {
+    onCatInit();
+    auto cat = getCat();
+    cat->setOpacity(1);
+    cat->setVisible(true);
+    VelkData::getInstance()->setCatType(number);
+    const auto n = std::to_string(number);
+    auto body = eng::child<eng::Sprite>(cat, "mao");
+    body->setTexture("1hl/MAO/mao_" + n + ".png");
+    eng::child<eng::Sprite>(cat, "maowei")->setTexture("1hl/MAO/maowei" + n + ".png");
+    body->setTag(number);
+    cat->runAction(act::fadeTo(kFade, 255));
+    eng::child(getUINode(), "dengzi2_8")->setVisible(false);
+    if (auto panel = MaskToolView::create(std::static_pointer_cast<MaskView>(self()))) addChild(panel);
 }
 
 void MaskView::onCatInit() {

@@ -1,6 +1,6 @@
 // The spa scene. It has two phases: first a carousel where the child picks one of three cats
-// (cats 2 and 3 stay locked until bought in the store the scene opens over a locked cat shown,
-// MiniStoreView, its child with tag 2), then the chosen cat is groomed with the ten-page tool
+// (CatCarousel: cats 2 and 3 stay locked until bought in the store it opens over a locked cat
+// shown, MiniStoreView, the scene's child with tag 2), then the chosen cat is groomed with the ten-page tool
 // panel MaskToolView, which the scene adds as its child. The scene owns the layouts "1.csb" (the
 // cat and the choice screen), "Next.csb" (the carousel arrows) and "1_bj.csb" (the background),
 // the cats' blinking, and the taps it handles itself while grooming: taking the fruit slices
@@ -13,13 +13,11 @@
 // stays the entry from outside.
 #pragma once
 
-#include <array>
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include "kit/CatActor.h"
 #include "kit/VelkBaseView.h"
+#include "scenes/mask/CatCarousel.h"
 
 namespace velk {
 
@@ -27,21 +25,9 @@ struct EarCloseUp;
 
 class MaskView : public VelkBaseView {
 public:
-    static constexpr int kCatCount = 3;
-    static constexpr int kStoreTag = 2;
-    static constexpr int kStoreZ = 2;
-    static constexpr int kArrowsZ = 3;
-    // What a locked cat costs: coins, or reward videos counted over all stores.
-    static constexpr int kCatCoins = 120;
-    static constexpr int kCatTwoVideos = 6;
-    static constexpr int kCatThreeVideos = 12;
-
-    // What the store opened over a locked cat asks, and which cat a purchase there opens.
-    struct LockOffer {
-        int cat = 0;
-        int coins = 0;
-        int videos = 0;
-    };
+    static constexpr int kCatCount = CatCarousel::kCatCount;
+    static constexpr int kStoreTag = CatCarousel::kStoreTag;
+    using LockOffer = CatCarousel::LockOffer;
 
     // The scene last built; empty once it is gone.
     static std::weak_ptr<MaskView> MaskViewInstance;
@@ -53,16 +39,8 @@ public:
     void onTouchEnded(const eng::Touch& touch) override;
 
     // The choice screen.
-    void Title();
-    void onXuanCatInit();
-    void onCatAction(const eng::NodePtr& cat);
-    // Opens the store over the locked cat now shown, as the scene's child with tag 2; it sells
-    // that cat.
-    void onOpenLock();
-    // A purchase in that store: a burst after 1 s and the offer's cat opened (the store saves it
-    // with the coins or the video count that paid for it).
-    void onLockBought(const LockOffer& offer);
-    const LockOffer& getLockOffer() const { return lockOffer_; }
+    void onLockBought(const LockOffer& offer) { carousel_.onLockBought(offer); }
+    const LockOffer& getLockOffer() const { return carousel_.getLockOffer(); }
 
     // The groomed cat.
     void onCatInit();
@@ -78,22 +56,11 @@ public:
     void setFruitTimeUp(bool up) { fruitTimeUp_ = fruitTimeUp2_ = up; }
     eng::Vec2 getLeftSliceHome() const { return leftSliceHome_; }
     eng::Vec2 getRightSliceHome() const { return rightSliceHome_; }
-    eng::NodePtr getArrowsNode() const { return arrowsNode_.lock(); }
+    eng::NodePtr getArrowsNode() const { return carousel_.getArrows(); }
 
 private:
-    // Choice screen.
-    eng::NodePtr getXuanMao() const;
-    std::vector<eng::NodePtr> getChoiceCats() const;
-    eng::NodePtr getShownCat() const;
-    eng::NodePtr getChoiceCat(int tag) const;
-    static bool isCatLocked(int cat);
-    static void startArrowPulse(eng::Node& arrow, float secondStage);
-    bool onArrow(int step);
-    void slideChoiceCatAway(eng::Node& cat, float dx);
-    void bringChoiceCatIn(const eng::NodePtr& cat);
-    void removeStore();
-    // Empty when no cat was touched; false when the touched cat is locked.
-    std::optional<bool> onChooseCat(eng::Vec2 at);
+    // The chosen cat comes in, with the tool panel.
+    void onCatChosen(int cat);
 
     // Grooming taps.
     void onSliceTapped(eng::Node& slice, eng::Vec2 home);
@@ -109,11 +76,7 @@ private:
     bool fruitTimeUp2_ = false;
     eng::Vec2 leftSliceHome_;
     eng::Vec2 rightSliceHome_;
-    std::weak_ptr<eng::Node> arrowsNode_;
-    // Where each choice cat sits, by tag: a cat tapped away again while it still slides goes back
-    // there, not to wherever the slide had taken it.
-    std::array<eng::Vec2, kCatCount> choiceHomes_{};
-    LockOffer lockOffer_;
+    CatCarousel carousel_;
 };
 
 }  // namespace velk
