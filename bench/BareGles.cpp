@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "BenchDisplay.h"
+#include "render/gles/GlContext.h"
 
 namespace bench {
 namespace {
@@ -40,6 +41,16 @@ static_assert(kWidth == 768 && kHeight == 1024, "the vertex shader's scale");
     std::exit(1);
 }
 
+// The bare program's own context, as the GL loader asks for it: only its entry points are used.
+class BareContext : public eng::GlContext {
+public:
+    void makeCurrent() override {}
+    void present() override {}
+    eng::Size drawablePixels() const override { return {kWidth, kHeight}; }
+    void* procAddress(const char* name) override { return SDL_GL_GetProcAddress(name); }
+    bool setSwapInterval(int interval) override { return SDL_GL_SetSwapInterval(interval) == 0; }
+};
+
 }  // namespace
 
 BareGles::BareGles(const eng::Image& background, const eng::Image& sprite, std::vector<Bunny> bunnies)
@@ -50,7 +61,8 @@ BareGles::BareGles(const eng::Image& background, const eng::Image& sprite, std::
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) fail("no context");
     const char* missing = nullptr;
-    if (!gl_.load(&missing)) fail(missing);
+    BareContext loader;
+    if (!gl_.load(loader, &missing)) fail(missing);
     SDL_GL_SetSwapInterval(0);
 
     auto compile = [&](GLenum kind, const char* source) {

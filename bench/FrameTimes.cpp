@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace bench {
 namespace {
 
-double timeMs(const std::function<void()>& frame) {
+double processCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double timeMs(const std::function<void()>& frame, Clock clock = Clock::Wall) {
+    if (clock == Clock::ProcessCpu) {
+        const double t0 = processCpuMs();
+        frame();
+        return processCpuMs() - t0;
+    }
     const auto t0 = std::chrono::steady_clock::now();
     frame();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -30,7 +42,7 @@ double medianFrameMs(const std::function<void()>& frame, int frames) {
 }
 
 FramePair interleavedMedians(const std::function<void()>& first, const std::function<void()>& second,
-                             int rounds, int framesPerRound) {
+                             int rounds, int framesPerRound, Clock clock) {
     first();
     second();
     std::vector<double> a, b;
@@ -38,7 +50,7 @@ FramePair interleavedMedians(const std::function<void()>& first, const std::func
         for (int turn = 0; turn < 2; ++turn) {
             const bool firstNow = (r + turn) % 2 == 0;
             for (int f = 0; f < framesPerRound; ++f)
-                (firstNow ? a : b).push_back(timeMs(firstNow ? first : second));
+                (firstNow ? a : b).push_back(timeMs(firstNow ? first : second, clock));
         }
     }
     return {median(std::move(a)), median(std::move(b))};

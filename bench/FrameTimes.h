@@ -13,9 +13,13 @@ struct FramePair {
 
 // The median of `frames` timed calls of `frame`, in milliseconds.
 double medianFrameMs(const std::function<void()>& frame, int frames);
+// What a frame is timed by: the wall clock, or the CPU time of the whole process (every thread,
+// the driver's rasteriser threads included: what a frame costs the battery).
+enum class Clock { Wall, ProcessCpu };
+
 // `rounds` rounds of `framesPerRound` frames of each, the one going first alternating; the
 // median frame of each over all rounds.
 FramePair interleavedMedians(const std::function<void()>& first, const std::function<void()>& second,
-                             int rounds = 30, int framesPerRound = 6);
+                             int rounds = 30, int framesPerRound = 6, Clock clock = Clock::Wall);
 
 }  // namespace bench
