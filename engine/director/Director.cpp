@@ -19,6 +19,7 @@ namespace {
 }  // namespace
 
 void Director::reset() {
+    finishBackgroundWork();
     if (scene_) {
         scene_->onExit();
         scene_->cleanup();
@@ -58,6 +59,7 @@ void Director::step(float dt) {
     if (background_) return;
     ++frame_;
     totalTime_ += dt;
+    collectBackgroundWork(false);
     dispatchPendingInput();
     scheduler_.step(dt, frame_);
     actions_.step(dt, frame_);
@@ -195,6 +197,32 @@ void Director::drawScene() {
 
 void Director::runAfterNextDraw(std::function<void()> job) {
     afterDraw_.push_back(std::move(job));
+}
+
+void Director::runInBackground(std::function<bool()> work, std::function<void(bool)> then) {
+    backgroundWork_.push_back({std::async(std::launch::async, std::move(work)), std::move(then)});
+}
+
+void Director::finishBackgroundWork() {
+    collectBackgroundWork(true);
+}
+
+void Director::collectBackgroundWork(bool wait) {
+    using namespace std::chrono_literals;
+    // A `then` may start more work: it waits for the next collection.
+    std::vector<BackgroundWork> ended;
+    for (auto it = backgroundWork_.begin(); it != backgroundWork_.end();) {
+        if (wait || it->outcome.wait_for(0s) == std::future_status::ready) {
+            ended.push_back(std::move(*it));
+            it = backgroundWork_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& work : ended) {
+        const bool ok = work.outcome.get();
+        if (work.then) work.then(ok);
+    }
 }
 
 void Director::releaseMemory() {

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,6 +90,13 @@ public:
     void drawChanges();
     // A job run once, right after the next frame is drawn (saving a render texture to a file).
     void runAfterNextDraw(std::function<void()> job);
+    // Work that would stall a frame (encoding and writing a picture) runs on a thread of its own;
+    // `then` gets its outcome back on this thread, at the start of the first frame after it ended,
+    // or when finishBackgroundWork() is called. The work must touch nothing the frames touch.
+    void runInBackground(std::function<bool()> work, std::function<void(bool)> then);
+    // Waits for all work in the background and hands each its outcome now: for what needs the
+    // work done (a host told where a picture is), and at a reset.
+    void finishBackgroundWork();
     size_t drawnFrames() const { return drawnFrames_; }
 
     // A scene switch asks for this: the texture cache and the caches registered here let go of
@@ -118,6 +126,13 @@ private:
         KeyCode key;
     };
     void deliver(const InputEvent& e);
+    // Hands their outcome to the background works that have ended (all of them with `wait`).
+    void collectBackgroundWork(bool wait);
+    struct BackgroundWork {
+        std::future<bool> outcome;
+        std::function<void(bool)> then;
+    };
+    std::vector<BackgroundWork> backgroundWork_;
     // Visits the running scene into the next record; the frame drawn last stays in the other.
     FrameRecord& recordFrame();
     void drawRecorded(std::optional<Rect> within);

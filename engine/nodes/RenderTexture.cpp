@@ -1,5 +1,7 @@
 #include "nodes/RenderTexture.h"
 
+#include <memory>
+
 #include "core/Diagnostics.h"
 #include "director/Director.h"
 #include "render/Renderer.h"
@@ -87,10 +89,20 @@ Image RenderTexture::readPixels() {
 }
 
 void RenderTexture::saveToFile(const std::filesystem::path& path, std::function<void(bool)> done) {
-    Director::instance().runAfterNextDraw([texture = texture_, path, done = std::move(done)] {
-        Image image = read(texture);
-        bool ok = !image.empty() && image.savePng(path);
-        if (done) done(ok);
+    Director::instance().runAfterNextDraw([texture = texture_, path, done = std::move(done)]() mutable {
+        // The pixels are read here, on the thread that draws; the PNG is encoded and written on
+        // another, as it takes longer than a frame.
+        auto image = std::make_shared<Image>(read(texture));
+        if (image->empty()) {
+            if (done) done(false);
+            return;
+        }
+        auto why = std::make_shared<std::string>();
+        Director::instance().runInBackground([image, path, why] { return image->writePng(path, *why); },
+                                             [why, done = std::move(done)](bool ok) {
+                                                 if (!ok) reportProblem(ProblemKind::Other, *why);
+                                                 if (done) done(ok);
+                                             });
     });
 }
 

@@ -36,8 +36,10 @@ public:
 
     // What the texture holds, rows top first; an empty image when it cannot be read.
     Image readPixels();
-    // Writes the texture as a PNG with alpha once the next frame is drawn, then calls
-    // `done(success)`. The texture is kept alive until then even if this node goes away.
+    // Writes the texture as a PNG with alpha: its pixels are read once the next frame is drawn,
+    // then encoded and written away from the frames (Director::runInBackground), and `done(success)`
+    // is called on the frames' thread when that is over. The texture is kept alive until its pixels
+    // are read even if this node goes away.
     void saveToFile(const std::filesystem::path& path, std::function<void(bool)> done = {});
 
     const SpritePtr& getSprite() const { return sprite_; }

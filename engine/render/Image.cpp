@@ -110,8 +110,15 @@ std::optional<Image> Image::decodePng(const void* bytes, size_t size, const std:
 }
 
 bool Image::savePng(const std::filesystem::path& path) const {
+    std::string why;
+    if (writePng(path, why)) return true;
+    reportProblem(ProblemKind::Other, why);
+    return false;
+}
+
+bool Image::writePng(const std::filesystem::path& path, std::string& why) const {
     if (empty()) {
-        reportProblem(ProblemKind::Other, "cannot save an empty picture to " + utf8(path));
+        why = "cannot save an empty picture to " + utf8(path);
         return false;
     }
     // libpng's writer removes a file it could not finish, so no half-written picture is left.
@@ -121,7 +128,7 @@ bool Image::savePng(const std::filesystem::path& path) const {
     image.height = static_cast<png_uint_32>(height_);
     image.format = PNG_FORMAT_RGBA;
     if (!png_image_write_to_file(&image, utf8(path).c_str(), 0, pixels_.data(), 0, nullptr)) {
-        reportProblem(ProblemKind::Other, "cannot write picture " + utf8(path) + " (" + image.message + ")");
+        why = "cannot write picture " + utf8(path) + " (" + image.message + ")";
         png_image_free(&image);
         return false;
     }

@@ -37,6 +37,8 @@ public:
     static std::optional<Image> decodePng(const void* bytes, size_t size, const std::string& nameForErrors);
     // Writes a PNG with alpha; false (and a report) when the file cannot be written.
     bool savePng(const std::filesystem::path& path) const;
+    // The same without the report, `why` saying what failed: for a thread other than the frames'.
+    bool writePng(const std::filesystem::path& path, std::string& why) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

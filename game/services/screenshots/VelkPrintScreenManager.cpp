@@ -54,8 +54,12 @@ void VelkPrintScreenManager::beginSavePrintScreen() {
     // The action is fixed now: a second button pressed within the delay must not change what
     // the first one asked the host for.
     const int action = pendingAction_;
-    scene->runAction(
-        eng::act::sequence(eng::act::delay(kHostDelay), eng::act::call([action] { callHost(action); })));
+    scene->runAction(eng::act::sequence(eng::act::delay(kHostDelay), eng::act::call([action] {
+                                            // The picture is written on another thread, well within the
+                                            // delay; the host must find the whole file.
+                                            eng::Director::instance().finishBackgroundWork();
+                                            callHost(action);
+                                        })));
 }
 
 void VelkPrintScreenManager::savePrintScreening() {

@@ -2,7 +2,8 @@
 // background, main and effects layers — never the navigation buttons — into one window-sized
 // render texture made on the first capture and kept for the run. A save or e-mail request asks
 // the host ("getSDPictures") where the picture goes, has the engine write it there as a PNG
-// while it draws the next frame, and 0.2 s later tells the host to save ("savePrintScreen") or
+// (read after the next frame, written on another thread), and 0.2 s later, the file written,
+// tells the host to save ("savePrintScreen") or
 // mail ("sendEmailPrintScreen") what it finds at that path. Each picture is written once: later
 // requests for the same capture reuse the file. Which layers make the picture is handed in by the
 // game's start-up (setLayers).

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <thread>
 
 #include "TempFolder.h"
 #include "core/Diagnostics.h"
@@ -82,23 +83,29 @@ TEST_P(RenderTextureTest, ClearFillsAndEmpties) {
     EXPECT_TRUE(colorNear(pixelAt(rt->readPixels(), 20, 20), {255, 0, 0, 191}, 3));
 }
 
-TEST_P(RenderTextureTest, SavesAPngWithAlphaAtTheNextFrame) {
+// The pixels are read after the next frame, the PNG written on another thread, and the caller
+// hears of it on its own thread once the work is collected.
+TEST_P(RenderTextureTest, SavesAPngWithAlphaAfterTheNextFrame) {
     std::filesystem::create_directories(dir);
     auto path = dir / "snapshot.png";
     auto rt = snapshotOfRed();
     int calls = 0;
     bool ok = false;
+    std::thread::id heardOn;
     rt->saveToFile(path, [&](bool success) {
         ++calls;
         ok = success;
+        heardOn = std::this_thread::get_id();
     });
     const auto expected = rt->readPixels();
     rt.reset();  // the save still happens
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(std::filesystem::exists(path));
     frames(1);
+    eng::Director::instance().finishBackgroundWork();
     ASSERT_EQ(calls, 1);
     EXPECT_TRUE(ok);
+    EXPECT_EQ(heardOn, std::this_thread::get_id());
     auto loaded = eng::Image::loadPng(path);
     ASSERT_TRUE(loaded.has_value());
     ASSERT_EQ(loaded->byteSize(), expected.byteSize());
@@ -106,9 +113,12 @@ TEST_P(RenderTextureTest, SavesAPngWithAlphaAtTheNextFrame) {
     EXPECT_EQ(pixelAt(*loaded, 20, 20).a, pixelAt(expected, 20, 20).a);
 
     // An unwritable path: the callback hears of it.
+    eng::clearProblems();
     snapshotOfRed()->saveToFile(dir / "no-such-folder" / "x.png", [&](bool success) { ok = success; });
     frames(1);
+    eng::Director::instance().finishBackgroundWork();
     EXPECT_FALSE(ok);
+    EXPECT_EQ(eng::problemCount(eng::ProblemKind::Other), 1u) << "reported on the frames' thread";
 }
 
 TEST_P(RenderTextureTest, DrawingItselfIsRefused) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "TempFolder.h"
+#include "director/Director.h"
 #include "host/Host.h"
 #include "kit/buttons/NavigationSteps.h"
 #include "render/Image.h"
@@ -61,6 +62,7 @@ TEST(PrintScreenSave, PhotoThenEmailWritesTheFileOnceAndCallsTheHostTwiceInOrder
     session.press("photo");
     const auto path = game.host().lastPicture();
     game.frames(1);
+    eng::Director::instance().finishBackgroundWork();  // the file is written on another thread
     ASSERT_TRUE(std::filesystem::exists(path));
     std::filesystem::remove(path);
     session.press("email");  // well within the first request's 0.2 s
