@@ -18,16 +18,17 @@ bool& asPhone() {
 
 void sendToPhone(const InputEvent& e) {
     namespace phone = velk::phone;
-    const float fromTop = eng::Director::instance().getWindowSize().height - e.at.y;
+    // Scripts give game pixels; the view gives its own, from the top, wherever the game is shown.
+    const eng::Vec2 view = phone::gameToView(e.at);
     switch (e.kind) {
         case InputEvent::Kind::TouchBegan:
-            return phone::touch(eng::TouchPhase::Began, e.id, e.at.x, fromTop);
+            return phone::touch(eng::TouchPhase::Began, e.id, view.x, view.y);
         case InputEvent::Kind::TouchMoved:
-            return phone::touch(eng::TouchPhase::Moved, e.id, e.at.x, fromTop);
+            return phone::touch(eng::TouchPhase::Moved, e.id, view.x, view.y);
         case InputEvent::Kind::TouchEnded:
-            return phone::touch(eng::TouchPhase::Ended, e.id, e.at.x, fromTop);
+            return phone::touch(eng::TouchPhase::Ended, e.id, view.x, view.y);
         case InputEvent::Kind::TouchCancelled:
-            return phone::touch(eng::TouchPhase::Cancelled, e.id, e.at.x, fromTop);
+            return phone::touch(eng::TouchPhase::Cancelled, e.id, view.x, view.y);
         case InputEvent::Kind::BackPressed:
             return;
         case InputEvent::Kind::BackReleased:

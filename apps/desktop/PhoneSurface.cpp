@@ -23,12 +23,8 @@ std::unique_ptr<PhoneSurface> PhoneSurface::open(int width, int height, std::str
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    surface->window_ = SDL_CreateWindow("Velk Cat Care", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                        width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (!surface->window_) {
-        why = std::string("cannot make the phone's surface: ") + SDL_GetError();
-        return nullptr;
-    }
+    surface->window_ = surface->makeWindow(why);
+    if (!surface->window_) return nullptr;
     surface->context_ = eng::SdlGlContext::create(surface->window_, why);
     if (!surface->context_) return nullptr;
     // The GL driver the context loaded stays to the end, as a display's does, so what it keeps
@@ -36,6 +32,13 @@ std::unique_ptr<PhoneSurface> PhoneSurface::open(int width, int height, std::str
     eng::keepLoadedLibrariesToTheEnd();
     surface->context_->makeCurrent();
     return surface;
+}
+
+SDL_Window* PhoneSurface::makeWindow(std::string& why) const {
+    SDL_Window* window = SDL_CreateWindow("Velk Cat Care", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          width_, height_, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (!window) why = std::string("cannot make the phone's surface: ") + SDL_GetError();
+    return window;
 }
 
 PhoneSurface::~PhoneSurface() {
@@ -58,6 +61,25 @@ bool PhoneSurface::loseContext(std::string& why) {
     if (tellCreated()) return true;
     why = velk::phone::lastError();
     return false;
+}
+
+bool PhoneSurface::resize(int width, int height, std::string& why) {
+    const int oldWidth = width_, oldHeight = height_;
+    width_ = width;
+    height_ = height;
+    // Offscreen windows keep the drawable they were made with, so the surface is a new window
+    // the same context moves to.
+    SDL_Window* resized = makeWindow(why);
+    if (!resized || !context_->moveTo(resized, why)) {
+        if (resized) SDL_DestroyWindow(resized);
+        width_ = oldWidth;
+        height_ = oldHeight;
+        return false;
+    }
+    SDL_DestroyWindow(window_);
+    window_ = resized;
+    velk::phone::surfaceChanged(width_, height_);
+    return true;
 }
 
 }  // namespace velkcat

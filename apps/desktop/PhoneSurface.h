@@ -27,9 +27,14 @@ public:
     bool tellCreated();
     // The context is lost and a new one made; false (why in `why`) when none can be.
     bool loseContext(std::string& why);
+    // The surface takes another size (the phone turned round), keeping its context, and the
+    // game is told (surface changed); false (why in `why`) when it cannot.
+    bool resize(int width, int height, std::string& why);
 
 private:
     PhoneSurface() = default;
+    // A hidden window for GL of the surface's size; null, with SDL's reason in `why`.
+    SDL_Window* makeWindow(std::string& why) const;
     int width_ = 0, height_ = 0;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<eng::SdlGlContext> context_;

@@ -309,6 +309,7 @@ std::optional<int> Runner::start() {
             return options_.demo ? nlohmann::json{{"scene", "demo"}} : velk::describeState();
         };
         env.loseContext = [this] { return loseContext(); };
+        env.resize = [this](eng::Size size) { return resize(size); };
         env.lowMemory = [this] {
             if (phone_)
                 velk::phone::lowMemory();
@@ -461,6 +462,15 @@ std::string Runner::loseContext() {
     }
     std::string why;
     return phone_->loseContext(why) ? std::string() : "cannot make a new GL context: " + why;
+}
+
+// A phone's surface changes size, as when the phone is turned round.
+std::string Runner::resize(eng::Size size) {
+    if (!phone_) return "only a phone's surface is resized in a script (--as-phone)";
+    std::string why;
+    if (!phone_->resize(static_cast<int>(size.width), static_cast<int>(size.height), why))
+        return "cannot resize the surface: " + why;
+    return {};
 }
 
 // Points per game pixel that let the whole window fit on the screen, title bar and panels

@@ -63,6 +63,7 @@ private:
     void outputFailed(const std::string& option, const std::string& error);
     std::string screenshot(const std::filesystem::path& path);
     std::string loseContext();
+    std::string resize(eng::Size size);
     float windowScale() const;
 
     Options options_;

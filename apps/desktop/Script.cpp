@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "NodePath.h"
+#include "Options.h"
 
 namespace velkcat {
 namespace {
@@ -15,7 +16,7 @@ struct CommandInfo {
     const char* name;
     Op op;
     // One letter an argument: x a coordinate, s seconds (0 or more), p a node path, f a file,
-    // n a finger number (0 to kMaxFinger).
+    // n a finger number (0 to kMaxFinger), w a side of the game in pixels (as --size gives it).
     const char* args;
     const char* usage;
     // How many of the last arguments may be left out.
@@ -40,6 +41,7 @@ const CommandInfo kCommands[] = {
     {"foreground", Op::Foreground, "", "foreground"},
     {"lose-context", Op::LoseContext, "", "lose-context"},
     {"low-memory", Op::LowMemory, "", "low-memory"},
+    {"resize", Op::Resize, "ww", "resize W H"},
     {"screenshot", Op::Screenshot, "f", "screenshot FILE.png"},
     {"dump", Op::Dump, "f", "dump FILE.json"},
     {"state", Op::State, "f", "state FILE.json"},
@@ -80,6 +82,9 @@ std::string takeArgument(char kind, const std::string& text, ScriptCommand& cmd)
         if (kind == 'n' && (*v != std::floor(*v) || *v < 0 || *v > kMaxFinger))
             return "a finger is a whole number from 0 to " + std::to_string(kMaxFinger) + " (" + quote(text) +
                    ")";
+        if (kind == 'w' && (*v != std::floor(*v) || *v < kMinSide || *v > kMaxSide))
+            return "a side is a whole number of pixels from " + std::to_string(kMinSide) + " to " +
+                   std::to_string(kMaxSide) + " (" + quote(text) + ")";
         cmd.numbers.push_back(*v);
     }
     return {};

@@ -30,6 +30,7 @@ enum class Op {
     Background,
     Foreground,
     LoseContext,
+    Resize,
     LowMemory,
     Screenshot,
     Dump,

@@ -100,6 +100,10 @@ ScriptPlayer::Step ScriptPlayer::play(const ScriptCommand& cmd, double now) {
         case Op::LowMemory:
             if (env_.lowMemory) env_.lowMemory();
             return Step::Next;
+        case Op::Resize: {
+            auto error = env_.resize ? env_.resize({n[0], n[1]}) : "nothing to resize";
+            return error.empty() ? Step::Yield : fail(cmd, error);
+        }
         case Op::Screenshot: {
             auto error =
                 env_.screenshot ? env_.screenshot(cmd.words[0]) : "no renderer to take a screenshot with";

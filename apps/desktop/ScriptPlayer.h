@@ -25,6 +25,9 @@ struct ScriptEnv {
     std::function<std::string()> loseContext;
     // The system is short of memory.
     std::function<void()> lowMemory;
+    // The game's surface (a phone turned round) or window changes to this size; returns what
+    // went wrong, or "".
+    std::function<std::string(eng::Size)> resize;
 };
 
 class ScriptPlayer {

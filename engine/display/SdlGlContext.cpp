@@ -15,6 +15,15 @@ SdlGlContext::~SdlGlContext() {
     SDL_GL_DeleteContext(context_);
 }
 
+bool SdlGlContext::moveTo(SDL_Window* window, std::string& why) {
+    if (SDL_GL_MakeCurrent(window, context_) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    window_ = window;
+    return true;
+}
+
 void SdlGlContext::makeCurrent() {
     SDL_GL_MakeCurrent(window_, context_);
 }

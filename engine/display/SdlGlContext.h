@@ -20,6 +20,10 @@ public:
     SdlGlContext(const SdlGlContext&) = delete;
     SdlGlContext& operator=(const SdlGlContext&) = delete;
 
+    // Draws into `window` from now on (made with the same GL attributes, as a window of another
+    // size for the same surface is) and is made current there; false, with SDL's reason in
+    // `why`, when it cannot be.
+    bool moveTo(SDL_Window* window, std::string& why);
     void makeCurrent() override;
     void present() override;
     Size drawablePixels() const override;

@@ -21,6 +21,10 @@ public:
     // window shown scaled down, or with more pixels than points on a high-dpi screen). Unset,
     // drawing coordinates are output pixels.
     void setLogicalSize(Size size) { logicalSize_ = size; }
+    // The rectangle of the output, in its pixels from the bottom left, that the drawing
+    // coordinates are stretched over; an empty one (the default) is the whole output. A phone
+    // whose surface turned round shows the game's size inside it, its shape kept.
+    void setPlacement(Rect pixels) { placement_ = pixels; }
     // Windowed renderers show each frame at endFrame; headless ones keep it for reading.
     void setPresentOnEnd(bool on) { presentOnEnd_ = on; }
     // Keeps the pixels of the next finished window frame, read just before it is shown.
@@ -102,6 +106,7 @@ protected:
     bool hasLogicalSize() const { return logicalSize_.width > 0 && logicalSize_.height > 0; }
 
     Size logicalSize_;
+    Rect placement_;
     bool presentOnEnd_ = false;
     bool software_ = false;
     std::string driverName_;

@@ -1,5 +1,7 @@
 #include "platform/PhoneGame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -54,12 +56,25 @@ void enqueue(Queued event) {
     phone().queue.push_back(event);
 }
 
-// The renderer draws the game's size over the whole surface.
+// Where the game's size goes in the surface: all of it when they have one shape, else as large
+// as it fits, centred, its shape kept (pixels from the bottom left).
+eng::Rect placement() {
+    const auto surface = phone().surface;
+    const auto game = eng::Director::instance().getWindowSize();
+    if (surface.width <= 0 || surface.height <= 0) return {{0, 0}, game};
+    const float scale = std::min(surface.width / game.width, surface.height / game.height);
+    const float width = std::round(game.width * scale), height = std::round(game.height * scale);
+    return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width,
+            height};
+}
+
+// The renderer draws the game's size into its place on the surface.
 void fitRenderer() {
     auto& p = phone();
     if (!p.renderer) return;
     p.context->setDrawablePixels(p.surface);
     p.renderer->setLogicalSize(eng::Director::instance().getWindowSize());
+    p.renderer->setPlacement(placement());
 }
 
 void attachRenderer() {
@@ -82,10 +97,9 @@ void releaseRenderer(bool contextCurrent) {
     p.context = nullptr;
 }
 
-// Android counts y from the top of the view; the game counts it upwards.
 void deliver(const Queued& e) {
     auto& director = eng::Director::instance();
-    const eng::Vec2 at{e.x, director.getWindowSize().height - e.y};
+    const eng::Vec2 at = viewToGame(e.x, e.y);
     switch (e.kind) {
         case Queued::Touch:
             switch (e.phase) {
@@ -193,12 +207,9 @@ bool surfaceCreated() {
 void surfaceChanged(int width, int height) {
     auto& p = phone();
     if (width <= 0 || height <= 0) return;
-    const eng::Size size{static_cast<float>(width), static_cast<float>(height)};
-    p.surface = size;
-    auto& director = eng::Director::instance();
-    if (p.running &&
-        (director.getWindowSize().width != size.width || director.getWindowSize().height != size.height))
-        director.resizeWindow(size);
+    // The run keeps the size it started with, so the scene and everything the child did in it
+    // stay as they are; the renderer shows it whole in the new surface.
+    p.surface = {static_cast<float>(width), static_cast<float>(height)};
     fitRenderer();
 }
 
@@ -247,6 +258,22 @@ void pause() {
 void resume() {
     eng::Director::instance().enterForeground();
     eng::Audio::instance().setOutputPaused(false);
+}
+
+eng::Vec2 viewToGame(float x, float y) {
+    const auto game = eng::Director::instance().getWindowSize();
+    const auto place = placement();
+    const float fromTop = phone().surface.height - place.maxY();
+    return {(x - place.minX()) * game.width / place.size.width,
+            game.height - (y - fromTop) * game.height / place.size.height};
+}
+
+eng::Vec2 gameToView(eng::Vec2 at) {
+    const auto game = eng::Director::instance().getWindowSize();
+    const auto place = placement();
+    const float fromTop = phone().surface.height - place.maxY();
+    return {place.minX() + at.x * place.size.width / game.width,
+            fromTop + (game.height - at.y) * place.size.height / game.height};
 }
 
 std::string lastError() {

@@ -13,8 +13,10 @@
 // again (the app came back after its context was lost), it forgets every GPU copy of the old
 // context without touching it and draws everything again from the pack in the new one.
 // surfaceChanged gives the drawable's size: the size the game was started with, or later a new
-// one (a rotation), which the scene is fitted to. The game's own music state is never changed by
-// going to the background: only the output falls silent.
+// one (a rotation). The run keeps the size it started with (the scene is not built again, so
+// nothing the child did in it is lost) and is shown whole in the new surface, as large as it
+// fits, centred, its shape kept; touches are taken back through the same placement. The game's
+// own music state is never changed by going to the background: only the output falls silent.
 #pragma once
 
 #include <filesystem>
@@ -45,6 +47,10 @@ bool screenshot(const std::filesystem::path& path);
 
 // A touch in the view's pixels, from its top-left corner, as Android's MotionEvent gives it.
 void touch(eng::TouchPhase phase, int id, float x, float y);
+// Where a point of the view (pixels from its top left) lies in the game (pixels, y up), through
+// the game's place in the surface; and back.
+eng::Vec2 viewToGame(float x, float y);
+eng::Vec2 gameToView(eng::Vec2 at);
 void backKey();
 // The system is short of memory: cached pictures nothing on screen shows are dropped.
 void lowMemory();

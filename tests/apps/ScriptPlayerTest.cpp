@@ -161,15 +161,20 @@ TEST_F(ScriptPlayerTest, WritesDumpsStatesAndScreenshotsIntoNewFolders) {
                       told.push_back("lose-context");
                       return std::string();
                   },
-                  [&] { told.push_back("low-memory"); }};
+                  [&] { told.push_back("low-memory"); },
+                  [&](eng::Size size) {
+                      told.push_back("resize " + std::to_string(static_cast<int>(size.width)) + "x" +
+                                     std::to_string(static_cast<int>(size.height)));
+                      return std::string();
+                  }};
     auto tree = folder / "a" / "tree.json", state = folder / "b" / "state.json";
     EXPECT_EQ(play("dump " + tree.string() + "\nstate " + state.string() +
-                       "\nlow-memory\nlose-context\nscreenshot x/shot.png\n",
+                       "\nlow-memory\nlose-context\nresize 1024 768\nscreenshot x/shot.png\n",
                    env),
               ScriptPlayer::Status::Finished)
         << error;
     EXPECT_EQ(shot, "x/shot.png");
-    EXPECT_EQ(told, (std::vector<std::string>{"low-memory", "lose-context"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"low-memory", "lose-context", "resize 1024x768"}));
 
     auto json = nlohmann::json::parse(std::ifstream(tree));
     EXPECT_EQ(json["type"], "Scene");
@@ -190,9 +195,12 @@ TEST_F(ScriptPlayerTest, AFailedScreenshotOrWriteStopsTheScript) {
     ScriptEnv env{[](const std::filesystem::path&) { return std::string("cannot write 'x.png'"); },
                   {},
                   [] { return std::string("cannot make a new GL context: none left"); },
-                  {}};
+                  {},
+                  [](eng::Size) { return std::string("cannot resize the surface: no memory"); }};
     EXPECT_EQ(play("lose-context\ntap 1 1\n", env), ScriptPlayer::Status::Failed);
     EXPECT_EQ(error, "t.txt:1: lose-context: cannot make a new GL context: none left");
+    EXPECT_EQ(play("resize 1024 768\ntap 1 1\n", env), ScriptPlayer::Status::Failed);
+    EXPECT_EQ(error, "t.txt:1: resize: cannot resize the surface: no memory");
     EXPECT_EQ(play("screenshot x.png\ntap 1 1\n", env), ScriptPlayer::Status::Failed);
     EXPECT_EQ(error, "t.txt:1: screenshot: cannot write 'x.png'");
     EXPECT_TRUE(heard.empty());

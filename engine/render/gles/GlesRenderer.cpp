@@ -262,6 +262,11 @@ Size GlesRenderer::drawablePixels() const {
     return context_->drawablePixels();
 }
 
+Rect GlesRenderer::windowPlace() const {
+    if (placement_.size.width > 0 && placement_.size.height > 0) return placement_;
+    return {{0, 0}, drawablePixels()};
+}
+
 Size GlesRenderer::outputSize() const {
     if (drawingIntoTexture()) return targets_.back().texture->getContentSize();
     return hasLogicalSize() ? logicalSize_ : drawablePixels();
@@ -283,9 +288,10 @@ void GlesRenderer::selectTarget() {
                       -2.0f / static_cast<float>(n->height), -1, 1);
     } else {
         gl_.BindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(windowFramebuffer_));
-        Size pixels = drawablePixels();
+        const Rect place = windowPlace();
         Size logical = outputSize();
-        gl_.Viewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+        gl_.Viewport(static_cast<GLint>(place.minX()), static_cast<GLint>(place.minY()),
+                     static_cast<GLsizei>(place.size.width), static_cast<GLsizei>(place.size.height));
         gl_.Uniform4f(transformUniform_, 2.0f / logical.width, 2.0f / logical.height, -1, -1);
     }
     applyClip();
@@ -298,22 +304,25 @@ void GlesRenderer::applyClip() {
         return;
     }
     const Rect& c = clips.back();
-    float sx = 1, sy = 1, height = 0;
+    float sx = 1, sy = 1, height = 0, dx = 0, dy = 0;
     if (drawingIntoTexture()) {
         height = static_cast<float>(targets_.back().texture->height());
     } else {
-        Size pixels = drawablePixels(), logical = outputSize();
-        sx = pixels.width / logical.width;
-        sy = pixels.height / logical.height;
+        const Rect place = windowPlace();
+        const Size logical = outputSize();
+        sx = place.size.width / logical.width;
+        sy = place.size.height / logical.height;
+        dx = place.minX();
+        dy = place.minY();
     }
     // A pixel is inside when its centre is: edges round to the nearest pixel boundary. The
     // scissor counts rows from the bottom of the framebuffer, which for a target is its top.
     const float bottom = drawingIntoTexture() ? height - c.maxY() : c.minY();
     const float top = drawingIntoTexture() ? height - c.minY() : c.maxY();
-    const auto x0 = static_cast<GLint>(std::lround(c.minX() * sx));
-    const auto x1 = static_cast<GLint>(std::lround(c.maxX() * sx));
-    const auto y0 = static_cast<GLint>(std::lround(bottom * sy));
-    const auto y1 = static_cast<GLint>(std::lround(top * sy));
+    const auto x0 = static_cast<GLint>(std::lround(dx + c.minX() * sx));
+    const auto x1 = static_cast<GLint>(std::lround(dx + c.maxX() * sx));
+    const auto y0 = static_cast<GLint>(std::lround(dy + bottom * sy));
+    const auto y1 = static_cast<GLint>(std::lround(dy + top * sy));
     gl_.Enable(GL_SCISSOR_TEST);
     gl_.Scissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }

@@ -73,6 +73,8 @@ private:
     bool prepareTarget(Texture& target) override;
     void selectTarget() override;
     Size drawablePixels() const;
+    // Where in the drawable the window's drawing goes (setPlacement, else all of it).
+    Rect windowPlace() const;
 
     std::unique_ptr<GlContext> context_;
     gl::Functions gl_;

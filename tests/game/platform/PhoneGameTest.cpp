@@ -47,6 +47,38 @@ protected:
     std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>(folder.path() / "pictures");
 };
 
+// A surface of another size than the run started with (the phone turned round) shows the game
+// whole, as large as it fits and centred; touches come back through the same place.
+TEST_F(PhoneGameTest, ASurfaceOfAnotherSizeShowsTheGameWholeAndTakesTouchesThroughIt) {
+    struct Case {
+        const char* what;
+        int width, height;
+        eng::Vec2 game, view;  // a game point (y up) and where the view shows it (from the top)
+    };
+    const Case cases[] = {
+        {"the size it started with: bottom left", 768, 1024, {0, 0}, {0, 1024}},
+        {"the size it started with: a point", 768, 1024, {100, 200}, {100, 824}},
+        {"turned round: bars left and right of 224 pixels", 1024, 768, {0, 0}, {224, 768}},
+        {"turned round: top right", 1024, 768, {768, 1024}, {800, 0}},
+        {"turned round: the centre", 1024, 768, {384, 512}, {512, 384}},
+        {"twice as large, one shape", 1536, 2048, {100, 200}, {200, 1648}},
+        {"taller: bars above and below of 512 pixels", 768, 2048, {0, 0}, {0, 1536}},
+    };
+    eng::Director::instance().setWindowSize({768, 1024});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        phone::surfaceChanged(c.width, c.height);
+        EXPECT_EQ(eng::Director::instance().getWindowSize(), (eng::Size{768, 1024}))
+            << "the run keeps its size";
+        const auto view = phone::gameToView(c.game);
+        EXPECT_FLOAT_EQ(view.x, c.view.x);
+        EXPECT_FLOAT_EQ(view.y, c.view.y);
+        const auto back = phone::viewToGame(c.view.x, c.view.y);
+        EXPECT_FLOAT_EQ(back.x, c.game.x);
+        EXPECT_FLOAT_EQ(back.y, c.game.y);
+    }
+}
+
 TEST_F(PhoneGameTest, AStartThatCannotPlayIsRefusedWithItsReasonInTheLogAndLastError) {
     std::vector<std::string> logged;
     eng::setLogSink([&](bool problem, const std::string& line) {
