@@ -44,9 +44,12 @@ int keepInside(const Vec2* in, int n, Vec2* out, Inside inside) {
 }  // namespace
 
 double WindowRenderer::coveredArea(const Vec2* corners, int count) const {
+    // What lies outside the output is not drawn either.
     const auto& clips = targets_.back().clips;
-    if (clips.empty()) return polygonArea(corners, count);
-    const Rect& c = clips.back();
+    const Rect c = clips.empty() ? Rect{{0, 0}, outputSize()} : clips.back();
+    bool inside = true;
+    for (int i = 0; i < count && inside; ++i) inside = c.contains(corners[i]);
+    if (inside) return polygonArea(corners, count);
     // Each of the four edges adds at most one corner: four corners become at most eight.
     Vec2 a[8], b[8];
     int n = keepInside(corners, count, a, [&](Vec2 p) { return p.x - c.minX(); });

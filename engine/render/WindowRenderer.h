@@ -119,7 +119,7 @@ private:
     int drawCallsLastFrame_ = 0;
     double filling_ = 0, filledLastFrame_ = 0;
 
-    // The area of a convex polygon of up to four corners inside the top clip, if any.
+    // The area of a convex polygon of up to four corners inside the top clip and the output.
     double coveredArea(const Vec2* corners, int count) const;
 };
 

@@ -154,7 +154,8 @@ namespace {
 
 using FilledArea = RenderTest;
 
-// What a frame fills is counted inside its clips: a redrawn part of the window counts as that part.
+// What a frame fills is counted inside its clips and the window: a redrawn part of the window
+// counts as that part.
 TEST_F(FilledArea, CountsWhatTheClipsLeaveOfEachDraw) {
     auto& r = display->renderer();
     auto picture = solidTexture(4, 4, {9, 9, 9, 255});
@@ -172,6 +173,13 @@ TEST_F(FilledArea, CountsWhatTheClipsLeaveOfEachDraw) {
     square(28, 0, 8);  // half inside the frame's area
     r.endFrame();
     EXPECT_DOUBLE_EQ(r.pixelsFilledLastFrame(), 100 + 4 + 32);
+
+    // Without a clip, the window (64 x 64) is the limit: a picture far larger counts what it covers.
+    r.beginFrame({0, 0, 0, 255});
+    square(48, 48, 32);
+    square(-1000, -1000, 5000);
+    r.endFrame();
+    EXPECT_DOUBLE_EQ(r.pixelsFilledLastFrame(), 16 * 16 + 64 * 64);
 }
 
 }  // namespace
