@@ -4,8 +4,8 @@
 // the icon with the lock manager, which marks it locked and gives it a padlock when the pair is
 // locked. A negative number marks an item that can never be pulled out of its list.
 //
-// The activity lists derive from it and apply their item in onClick; the list tints the item
-// it last chose.
+// The activity lists derive from it and apply their item in onClick; the list tints and marks
+// the item it last chose.
 #pragma once
 
 #include <memory>
@@ -20,6 +20,8 @@ class VelkListIconView : public VelkBaseView, public VelkLockManager::LockableIc
 public:
     static constexpr float kPictureMargin = 1.28f;  // the icon's size over its picture's
     static constexpr const char* kPictureName = "icon";
+    static constexpr const char* kChosenMarkName = "chosen";
+    static constexpr int kChosenMarkZ = 1;
 
     static std::shared_ptr<VelkListIconView> create();
 
@@ -42,7 +44,8 @@ public:
     // Once per icon: the picture becomes the child "icon", centred in an icon 1.28 times its
     // size and anchored at its centre; then the locks look the icon up.
     void addFile(const std::string& file);
-    // The picture grey while the icon is the chosen one, white otherwise.
+    // The picture grey while the icon is the chosen one, white otherwise; the chosen one also
+    // wears the mark "chosen" (a green ring with a tick), so the grey never reads as "off".
     void onClickEffect(bool selected);
 
 private:

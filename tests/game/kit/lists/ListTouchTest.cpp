@@ -2,11 +2,14 @@
 // item that only opens the unlock offer, the sideways pull-out (more than 60 points, never for a
 // locked item, one numbered -1, or a list that does not allow it), scrolling otherwise, and the
 // last tap location the dress-up flights start from.
+#include <algorithm>
+
 #include "FixtureList.h"
 
 #include "TestView.h"
 #include "kit/VelkEffectLayer.h"
 #include "minigames/VideoFailView.h"
+#include "nodes/Sprite.h"
 
 namespace velk::test {
 namespace {
@@ -26,18 +29,34 @@ bool failDialogShown() {
     return false;
 }
 
-TEST_F(ListTouchTest, ATapChoosesTheItemAndTintsItAlone) {
+// Whether the icon wears the chosen mark, a picture as wide as the icon's longer side round it.
+bool marked(const VelkListIconView& icon) {
+    auto mark = std::dynamic_pointer_cast<eng::Sprite>(icon.getChildByName("chosen"));
+    if (!mark || !mark->isVisible()) return false;
+    EXPECT_EQ(mark->getPictureName(), "common/chosen_mark.png");
+    const auto size = icon.getContentSize();
+    EXPECT_NEAR(mark->getContentSize().width * mark->getScaleX(), std::max(size.width, size.height), 0.01f);
+    return true;
+}
+
+TEST_F(ListTouchTest, ATapChoosesTheItemAndTintsAndMarksItAlone) {
     boot();
     game->tapAt(centreOf(0));
     EXPECT_EQ(list->icon(0)->clicks, 1);
     EXPECT_EQ(tintOf(0), kGrey);
-    for (int i : {1, 2, 3, 4, 5}) EXPECT_EQ(tintOf(i), eng::Color3B::white()) << i;
+    EXPECT_TRUE(marked(*list->icon(0)));
+    for (int i : {1, 2, 3, 4, 5}) {
+        EXPECT_EQ(tintOf(i), eng::Color3B::white()) << i;
+        EXPECT_FALSE(marked(*list->icon(i))) << i;
+    }
     EXPECT_VEC2_NEAR(list->getLastTapLocation(), centreOf(0), 1e-3f);
 
     game->tapAt(centreOf(1));
     EXPECT_EQ(list->icon(1)->clicks, 1) << "an item numbered -1 can be chosen";
     EXPECT_EQ(tintOf(1), kGrey);
     EXPECT_EQ(tintOf(0), eng::Color3B::white());
+    EXPECT_TRUE(marked(*list->icon(1)));
+    EXPECT_FALSE(marked(*list->icon(0))) << "the mark moved on";
     EXPECT_TRUE(list->events.empty());
 }
 
