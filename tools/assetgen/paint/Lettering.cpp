@@ -1,5 +1,8 @@
 #include "paint/Lettering.h"
 
+#include <string>
+
+#include "pack/PackError.h"
 #include "paint/Fonts.h"
 #include "paint/Shapes.h"
 
@@ -31,6 +34,15 @@ void draw(cairo_t* cr, const std::string& text, double cx, double cy, const Styl
     style.fill.use(cr);
     cairo_fill(cr);
     cairo_restore(cr);
+}
+
+void heading(cairo_t* cr, const std::string& text, double cx, double cy, const Style& style) {
+    const double ratio = contrast(style.fill, style.outline);
+    if (style.outlineWidth <= 0 || ratio < kHeadingContrast)
+        throw PackError("the heading \"" + text + "\" reads at " + std::to_string(ratio) +
+                        ":1 against its outline, under the " + std::to_string(kHeadingContrast) +
+                        ":1 a child needs" + (style.outlineWidth <= 0 ? " (and has no outline)" : ""));
+    draw(cr, text, cx, cy, style);
 }
 
 double width(cairo_t* cr, const std::string& text, double size) {

@@ -1,6 +1,6 @@
 // The pictures every screen shares: the grey overlay, the invisible hit-area pictures, the
-// screen star, the padlock, the page dots, the strip's turn arrow, the motion-streak stroke, the
-// hint hand's two frames and the farewell balloons.
+// screen star, the padlock, the page dots, the strip's turn arrow, the chosen item's mark, the
+// motion-streak stroke, the hint hand's two frames and the farewell balloons.
 #include <algorithm>
 #include <string>
 
@@ -82,6 +82,32 @@ Canvas turnArrow() {
     return c;
 }
 
+// The mark of a list's chosen item: a thick green ring round the item with a white edge, and a
+// green badge with a white tick at its top right, so the choice reads as "this one" and never
+// as "switched off".
+Canvas chosenMark() {
+    Canvas c(128, 128);
+    cairo_t* cr = c.cr();
+    shape::circle(cr, 64, 64, 56);
+    cairo_set_line_width(cr, 11);
+    palette::white.use(cr);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, 6);
+    palette::green.darker(0.15).use(cr);
+    cairo_stroke(cr);
+    shape::circle(cr, 104, 104, 20);
+    shape::fillOutlined(cr, palette::green.darker(0.15), palette::white, 4);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_move_to(cr, 94, 104);
+    cairo_line_to(cr, 101, 111);
+    cairo_line_to(cr, 115, 96);
+    cairo_set_line_width(cr, 5);
+    palette::white.use(cr);
+    cairo_stroke(cr);
+    return c;
+}
+
 // White, fading out towards both edges across the stroke (x) and even along it (y), so the
 // streak has soft sides and no seams between its segments.
 Canvas streakStroke() {
@@ -154,6 +180,7 @@ void build(Pack& pack) {
     pack.addPicture("common/page_c.png", pageDot(true));
     pack.addPicture("common/page_n.png", pageDot(false));
     pack.addPicture("common/turn_arrow.png", turnArrow());
+    pack.addPicture("common/chosen_mark.png", chosenMark());
     pack.addPicture("common/streak.png", streakStroke());
     pack.addPicture("common/tishi1_gongju.png", hintHand(false));
     pack.addPicture("common/tishi2_gongju.png", hintHand(true));

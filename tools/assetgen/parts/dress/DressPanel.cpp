@@ -63,7 +63,8 @@ Canvas notice() {
     shape::fillOutlined(cr, palette::cream, palette::pink, 8);
     emoji::draw(cr, 0x1F366, 150, 118, 150);
     emoji::draw(cr, 0x23F3, 300, 128, 100);
-    lettering::draw(cr, "Soon!", 220, 232, {.size = 56, .fill = palette::pink, .outline = palette::white});
+    lettering::heading(cr, "Soon!", 220, 232,
+                       {.size = 56, .fill = palette::pink.darker(0.35), .outline = palette::white});
     return c;
 }
 

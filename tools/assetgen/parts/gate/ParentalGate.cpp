@@ -25,8 +25,8 @@ Canvas card() {
     cairo_t* cr = c.cr();
     shape::dialogCard(cr, kCardW, kCardH, 48, palette::blue, 8);
     pictogram::grownUpAndChild(cr, 110, 110, 120);
-    lettering::draw(cr, "For grown-ups", kCardW / 2.0 + 50, 96,
-                    {48, palette::dialogTitle, palette::white, 10, true});
+    lettering::heading(cr, "For grown-ups", kCardW / 2.0 + 50, 96,
+                       {48, palette::dialogTitle, palette::white, 10, true});
     lettering::draw(cr, "Tap the answer", kCardW / 2.0, kCardH - 70,
                     {36, palette::dialogText, palette::white, 8, true});
     return c;

@@ -49,8 +49,8 @@ Canvas failCard() {
     Canvas c(kCardW, kCardH);
     cairo_t* cr = c.cr();
     shape::dialogCard(cr, kCardW, kCardH, 48, palette::orange, 8);
-    lettering::draw(cr, "No video right now", kCardW / 2.0, 78,
-                    {48, palette::dialogTitle, palette::white, 10, true});
+    lettering::heading(cr, "No video right now", kCardW / 2.0, 78,
+                       {48, palette::dialogTitle, palette::white, 10, true});
     shape::ellipse(cr, 200, 300, 96, 14);
     palette::ink.withAlpha(0.12).use(cr);
     cairo_fill(cr);

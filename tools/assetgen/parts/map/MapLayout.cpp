@@ -121,7 +121,7 @@ Canvas placePicture(const Place& p) {
 
     shape::roundedRect(cr, 30, 214, 190, 42, 21);
     shape::fillOutlined(cr, p.roof, palette::white, 4);
-    lettering::draw(
+    lettering::heading(
         cr, p.word, 125, 235,
         {std::string_view(p.word).size() > 5 ? 28.0 : 32.0, palette::white, p.roof.darker(0.45), 5, false});
     return c;

@@ -61,7 +61,8 @@ Canvas card(int w, int h, const Rgb& edge, const std::string& title) {
         cr, [&] { shape::roundedRect(cr, 14, 14, w - 28, h - 28, 48); }, 0, 8, 10);
     shape::roundedRect(cr, 14, 10, w - 28, h - 28, 48);
     shape::fillOutlined(cr, palette::cream, edge, 10);
-    lettering::draw(cr, title, w / 2.0, 76, {58, edge, palette::white, 10, true});
+    // The title in the card's edge colour, darkened so it reads inside its white outline.
+    lettering::heading(cr, title, w / 2.0, 76, {58, edge.darker(0.35), palette::white, 10, true});
     return c;
 }
 

@@ -54,7 +54,7 @@ Canvas tile(const Rgb& top, const Rgb& bottom, const char* word) {
     cairo_set_line_width(cr, 8);
     palette::white.use(cr);
     cairo_stroke(cr);
-    lettering::draw(cr, word, kTileW / 2.0, kTileH - 46, {46, palette::white, palette::ink, 8, true});
+    lettering::heading(cr, word, kTileW / 2.0, kTileH - 46, {46, palette::white, palette::ink, 8, true});
     return c;
 }
 
@@ -89,7 +89,8 @@ Canvas chooserCard() {
         cr, [&] { shape::roundedRect(cr, 14, 14, 592, 592, 48); }, 0, 8, 10);
     shape::roundedRect(cr, 14, 10, 592, 592, 48);
     shape::fillOutlined(cr, palette::cream, palette::purple, 10);
-    lettering::draw(cr, "Play and win coins!", 310, 76, {46, palette::purple, palette::white, 10, true});
+    lettering::heading(cr, "Play and win coins!", 310, 76,
+                       {46, palette::purple.darker(0.35), palette::white, 10, true});
     minigame::coin(cr, 60, 76, 26);
     minigame::coin(cr, 560, 76, 26);
     return c;

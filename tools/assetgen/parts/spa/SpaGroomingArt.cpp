@@ -600,7 +600,7 @@ Canvas ribbon() {
 
 Canvas titleWords(const char* words, const Rgb& fill) {
     Canvas c(420, 96);
-    lettering::draw(c.cr(), words, 210, 48, {56, fill, Rgb::hex(0xC2185B), 9, true});
+    lettering::heading(c.cr(), words, 210, 48, {56, fill, Rgb::hex(0xC2185B), 9, true});
     return c;
 }
 

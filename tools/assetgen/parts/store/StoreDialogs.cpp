@@ -31,8 +31,8 @@ Canvas confirmCard() {
     Canvas c(kCardW, kCardH);
     cairo_t* cr = c.cr();
     cardFrame(cr, palette::green.darker(0.2));
-    lettering::draw(cr, "Buy this cat?", kCardW / 2.0, 74,
-                    {50, palette::dialogTitle, palette::white, 10, true});
+    lettering::heading(cr, "Buy this cat?", kCardW / 2.0, 74,
+                       {50, palette::dialogTitle, palette::white, 10, true});
     const double y = 200;
     for (int i = 0; i < 3; ++i) minigame::coin(cr, 110 + i * 26, y - 10 - i * 14, 40);
     // Both cats cost the same, so the card can name the price.
@@ -46,8 +46,8 @@ Canvas failCard() {
     Canvas c(kCardW, kCardH);
     cairo_t* cr = c.cr();
     cardFrame(cr, palette::red);
-    lettering::draw(cr, "Not enough coins", kCardW / 2.0, 74,
-                    {48, palette::dialogTitle, palette::white, 10, true});
+    lettering::heading(cr, "Not enough coins", kCardW / 2.0, 74,
+                       {48, palette::dialogTitle, palette::white, 10, true});
     emoji::draw(cr, kPurseGlyph, 140, 210, 120);
     minigame::coin(cr, 226, 256, 24);
     minigame::coin(cr, 256, 270, 20);

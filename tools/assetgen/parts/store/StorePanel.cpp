@@ -67,8 +67,8 @@ Canvas card() {
     cairo_t* cr = c.cr();
     shape::dialogCard(cr, kCardW, kCardH, 52, palette::orange, 10);
     store::openPadlock(cr, 96, 78, 44);
-    lettering::draw(cr, "Open this cat!", kCardW / 2.0 + 30, 80,
-                    {50, palette::dialogTitle, palette::white, 10, true});
+    lettering::heading(cr, "Open this cat!", kCardW / 2.0 + 30, 80,
+                       {50, palette::dialogTitle, palette::white, 10, true});
     return c;
 }
 

@@ -51,7 +51,7 @@ Canvas logo() {
     Rgb::hex(0xFFE3EC).use(cr);
     cairo_fill(cr);
     cat::portrait(cr, {kW / 2.0, 470}, 150, cat::colours(1), cat::Eyes::Happy);
-    lettering::draw(cr, "Velk", kW / 2.0, 730, {140, palette::orange, palette::ink, 14, true});
+    lettering::heading(cr, "Velk", kW / 2.0, 730, {140, palette::orange, palette::ink, 14, true});
     cartoon::pawPrint(cr, kW / 2.0 + 170, 650, 46, palette::pink, 20);
     return c;
 }
@@ -65,8 +65,8 @@ Canvas loading() {
     palette::ink.withAlpha(0.12).use(cr);
     cairo_fill(cr);
     cat::sitting(cr, kW / 2.0, 660, 360, cat::colours(1));
-    lettering::draw(cr, "Loading...", kW / 2.0, 780,
-                    {78, palette::white, palette::pink.darker(0.2), 14, true});
+    lettering::heading(cr, "Loading...", kW / 2.0, 780,
+                       {78, palette::white, palette::pink.darker(0.2), 14, true});
     return c;
 }
 
@@ -89,8 +89,8 @@ Canvas homeBackground() {
 Canvas title() {
     Canvas c(620, 330);
     cairo_t* cr = c.cr();
-    lettering::draw(cr, "Velk", 310, 80, {96, palette::yellow, palette::orange.darker(0.25), 18, true});
-    lettering::draw(cr, "Cat Care", 310, 225, {132, palette::white, Rgb::hex(0xE8538F), 24, true});
+    lettering::heading(cr, "Velk", 310, 80, {96, palette::yellow, palette::orange.darker(0.4), 18, true});
+    lettering::heading(cr, "Cat Care", 310, 225, {132, palette::white, Rgb::hex(0xE8538F), 24, true});
     for (const auto& s : {std::pair{60.0, 70.0}, std::pair{560.0, 60.0}, std::pair{590.0, 290.0}}) {
         shape::star(cr, s.first, s.second, 26, 11, 5, 12);
         shape::fillOutlined(cr, palette::yellow, palette::white, 5);
