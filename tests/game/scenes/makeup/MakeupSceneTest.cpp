@@ -60,10 +60,10 @@ TEST(MakeupScene, APupilColourShowsAtOnceWithSparkleAndChime) {
     EXPECT_EQ(MakeupSession::pictureOf(makeup.face("tongkong")), "3/zb/tongkong7.png");
     auto effects = makeup.game.sounds("effect");
     EXPECT_NE(std::find(effects.begin(), effects.end(), "lingling.mp3"), effects.end());
-    bool sparkle = false;
+    std::vector<std::string> sparkles;
     for (auto& child : VelkEffectLayer::getInstance()->getChildren())
-        sparkle = sparkle || std::dynamic_pointer_cast<eng::ParticleSystem>(child) != nullptr;
-    EXPECT_TRUE(sparkle) << "a sparkle on the face";
+        if (auto p = std::dynamic_pointer_cast<eng::ParticleSystem>(child)) sparkles.push_back(p->getFileName());
+    EXPECT_EQ(sparkles, std::vector<std::string>{"sanhua.plist"}) << "the sparkle on the face";
     // No tool hops for a pupil colour.
     for (auto& page : makeup.tool("tool")->getChildren())
         for (auto& tool : page->getChildren())
