@@ -43,10 +43,12 @@ build() {
     (cd "$src" && cmake --preset ci >/dev/null &&
         cmake --build --preset ci -j "$jobs" "${only[@]}" >"$scratch/build.log" 2>&1)
 }
-# Names of the failing tests of a suite run, one a line, sorted.
+# Names of the failing tests of a suite run, one a line, sorted: ctest's list of failed tests only,
+# not the skipped ones it lists too.
 failing() {
     (cd "$src" && ctest --preset ci -j "$jobs" --timeout 300 "${ctest_args[@]}" >"$scratch/ctest.log" 2>&1) || true
-    sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' "$scratch/ctest.log" | sort
+    sed -n '/^The following tests FAILED:/,/^[^[:space:]]/s/^[[:space:]]*[0-9]* - \(.*\) (.*)$/\1/p' \
+        "$scratch/ctest.log" | sort
 }
 
 echo "building the scratch copy in $src"
