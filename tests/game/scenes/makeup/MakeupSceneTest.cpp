@@ -62,7 +62,8 @@ TEST(MakeupScene, APupilColourShowsAtOnceWithSparkleAndChime) {
     EXPECT_NE(std::find(effects.begin(), effects.end(), "lingling.mp3"), effects.end());
     std::vector<std::string> sparkles;
     for (auto& child : VelkEffectLayer::getInstance()->getChildren())
-        if (auto p = std::dynamic_pointer_cast<eng::ParticleSystem>(child)) sparkles.push_back(p->getFileName());
+        if (auto p = std::dynamic_pointer_cast<eng::ParticleSystem>(child))
+            sparkles.push_back(p->getFileName());
     EXPECT_EQ(sparkles, std::vector<std::string>{"sanhua.plist"}) << "the sparkle on the face";
     // No tool hops for a pupil colour.
     for (auto& page : makeup.tool("tool")->getChildren())
