@@ -98,7 +98,11 @@ TEST(PlayMealTest, ABowlLetGoAwayFromTheMouthFliesHomeAndCannotBeCaughtOnTheWay)
     play.game.touchUp(GameHarness::centreOf(*bowl));
     play.game.frames(1);
     EXPECT_EQ(play.scene()->getClickNode(), bowl) << "still flying home";
-    play.game.step(0.5f);
+    // The flight takes 0.5 s from the lift; four frames of it have gone.
+    play.game.step(0.5f - 5 * GameHarness::kFrame);
+    EXPECT_NE(bowl->getPosition(), home) << "a frame before 0.5 s";
+    EXPECT_EQ(play.scene()->getClickNode(), bowl);
+    play.game.frames(1);
     EXPECT_EQ(bowl->getPosition(), home);
     EXPECT_EQ(play.scene()->getClickNode(), nullptr);
 }
