@@ -82,7 +82,16 @@ TEST_F(Catch, OnePieceIsCaughtPerCheck) {
     EXPECT_TRUE(isFalling(*second));
     EXPECT_FALSE(first->getChildByName("shuiguo"));
     EXPECT_EQ(text(fruitGame->getUINode(), "score"), "1");
+    // The catch's +1 rises 100 points as it fades over 0.5 s.
+    eng::NodePtr plus;
+    for (auto& child : fruitGame->getUINode()->getChildren())
+        if (auto s = std::dynamic_pointer_cast<eng::Sprite>(child);
+            s && s->getPictureName() == "minigame/jieshuiguo/plus.png")
+            plus = s;
+    ASSERT_TRUE(plus);
+    const float plusFrom = plus->getPositionY();
     game.step(0.1f - GameHarness::kFrame);
+    EXPECT_NEAR(plus->getPositionY() - plusFrom, 100 * (0.1f - GameHarness::kFrame) / 0.5f, 0.5f);
     EXPECT_EQ(fruitGame->getScore(), 1);
     game.frames(1);
     EXPECT_EQ(fruitGame->getScore(), 2);

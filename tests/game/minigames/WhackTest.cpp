@@ -217,7 +217,7 @@ TEST_F(Whack, ABombEndsTheGameAndTheScoreReachesTheCoins) {
 }
 
 // At the end every mole stays where it is: one up stays up past its 1.2 s, one rising stops part
-// way, and neither goes back into its hole.
+// way, neither goes back into its hole, and a tap strikes none.
 TEST_F(Whack, MolesStopWhereTheyAreWhenTheGameEnds) {
     draws.queue({4, kMole, kTwo, 6, kBomb});
     choose("dadishu");
@@ -236,6 +236,11 @@ TEST_F(Whack, MolesStopWhereTheyAreWhenTheGameEnds) {
     ASSERT_TRUE(rising);
     game.step(0.1f + GameHarness::kFrame);
     ASSERT_TRUE(whack->getIsGameOver());
+    // Nor is one struck any more, in the 0.1 s before the result covers the game either.
+    const int score = whack->getScore();
+    strike(*up);
+    EXPECT_FALSE(up->getIsDied());
+    EXPECT_EQ(inUi(*whack, "minigame/dishu/dadishu1.png"), 0u) << "no hammer";
     auto upPicture = up->getChildByName("dishu"), risingPicture = rising->getChildByName("dishu");
     ASSERT_TRUE(upPicture && risingPicture);
     const float upY = upPicture->getPositionY(), risingY = risingPicture->getPositionY();
@@ -249,6 +254,7 @@ TEST_F(Whack, MolesStopWhereTheyAreWhenTheGameEnds) {
     EXPECT_EQ(up->getChildByName("dishu"), upPicture);
     EXPECT_EQ(rising->getChildByName("dishu"), risingPicture);
     EXPECT_TRUE(moleIn(*whack, 5) && moleIn(*whack, hole)) << "no mole went home";
+    EXPECT_EQ(whack->getScore(), score);
 }
 
 // The clock running out in the 0.3 s between striking a bomb and the end it brings: the game

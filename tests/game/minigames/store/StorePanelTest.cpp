@@ -37,7 +37,9 @@ TEST_F(StoreTest, CloseWorksOncePerOpening) {
     EXPECT_FALSE(store()->isPanelOpen());
     spa.game.step(0.3f);
     spa.tapNode(close);  // a second press while it shuts does nothing
-    spa.game.step(1.1f);
+    spa.game.step(1.1f - 3 * GameHarness::kFrame);
+    EXPECT_TRUE(store()->getUINode()) << "a frame before 1.4 s";
+    spa.game.frames(1);
     EXPECT_FALSE(store()->getUINode()) << "gone 1.4 s after the first press";
     EXPECT_TRUE(arrowsShown());
 
