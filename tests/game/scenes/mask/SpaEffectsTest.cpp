@@ -3,6 +3,8 @@
 // towel take, where each fruit may lie, the fruit clock, the slices and the mask coming off, the
 // ear rubs, the clipper's snips, and the coat the dryer and the puff leave.
 #include "SpaSession.h"
+#include "nodes/Sprite.h"
+#include "scenes/mask/MaskWaterDrops.h"
 #include "services/sound/VelkSoundManager.h"
 #include "state/VelkData.h"
 
@@ -82,6 +84,28 @@ TEST(SpaEffectsTest, TheShowerWetsOnlyDryDropsAndTheTowelTakesOnlyShownOnes) {
     spa.drop();
     spa.game.step(0.6f);
     EXPECT_EQ(dry->getOpacity(), 1);
+}
+
+// The face's drop, once wet, drips for ever: a picture at its centre runs 100 points down as it
+// fades out over 1 s, then starts again.
+TEST(SpaEffectsTest, TheWetFaceDropDripsAHundredPointsASecond) {
+    SpaSession spa;
+    spa.chooseCat(1);
+    auto face = spa.cat("shuizhu/lianshi");
+    face->setOpacity(1);
+    MaskWaterDrops::wet(spa.cat("shuizhu"), GameHarness::centreOf(*face));
+    ASSERT_EQ(face->getChildrenCount(), 1u);
+    auto drip = std::dynamic_pointer_cast<eng::Sprite>(face->getChildren().front());
+    ASSERT_TRUE(drip);
+    EXPECT_EQ(drip->getPictureName(), "1hl/2/lianshi.png");
+    const eng::Vec2 start{face->getContentSize().width / 2, face->getContentSize().height / 2};
+    EXPECT_VEC2_NEAR(drip->getPosition(), start, 1e-3f);
+    spa.game.step(0.5f);
+    EXPECT_VEC2_NEAR(drip->getPosition(), start - eng::Vec2(0, 50), 0.5f) << "half way after 0.5 s";
+    spa.game.step(0.5f - GameHarness::kFrame);
+    EXPECT_LT(drip->getPositionY(), start.y - 90) << "a frame before 1 s";
+    spa.game.frames(2);
+    EXPECT_GT(drip->getPositionY(), start.y - 10) << "and again from the start";
 }
 
 TEST(SpaEffectsTest, EachFruitLiesOnlyWhereItFits) {
@@ -165,7 +189,11 @@ TEST(SpaEffectsTest, TappedSlicesGiveTheirFruitBackAndTheMaskComesOffAfterBoth) 
     auto home = spa.scene()->getLeftSliceHome();
     spa.tapNode(left);
     EXPECT_FALSE(eng::findChild(spa.scene()->getCat(), "tishi1")) << "the hand goes";
-    spa.game.step(0.6f);
+    // The slice drops 200 points as it fades over 0.5 s.
+    const float from = left->getPositionY();
+    spa.game.step(0.25f);
+    EXPECT_NEAR(from - left->getPositionY(), 100, 200.0f / 30) << "half way down after 0.25 s";
+    spa.game.step(0.35f);
     EXPECT_EQ(left->getOpacity(), 1);
     EXPECT_EQ(left->getPosition(), home);
     EXPECT_TRUE(orange->isVisible()) << "the free orange that was used comes back";
