@@ -7,14 +7,14 @@
 namespace velkcat {
 namespace {
 
-std::string number(double value, const char* format) {
+std::string number(double value, int decimals) {
     char text[32];
-    std::snprintf(text, sizeof text, format, value);
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return text;
 }
 
 std::string at(const InputEvent& e) {
-    return " " + number(e.at.x, "%.2f") + " " + number(e.at.y, "%.2f");
+    return " " + number(e.at.x, 2) + " " + number(e.at.y, 2);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void SessionRecorder::waitUntil(uint64_t frame) {
     uint64_t target = frame > start_ ? frame - start_ : 0;
     if (target <= cursor_) return;
     // Six decimals keep N/60 within the player's clock slack, so the wait is N frames exactly.
-    out_ << "wait " << number(static_cast<double>(target - cursor_) / 60.0, "%.6f") << "\n";
+    out_ << "wait " << number(static_cast<double>(target - cursor_) / 60.0, 6) << "\n";
     cursor_ = target;
 }
 

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "core/Math.h"
-#include "render/Image.h"
 
 namespace eng {
+
+class Image;
 
 class Texture;
 
@@ -55,7 +56,7 @@ public:
     virtual void clear(Color4B color) { (void)color; }
     // The pixels of what is being drawn into, rows top first, straight (not premultiplied)
     // alpha; nullopt when this renderer cannot read them.
-    virtual std::optional<Image> readPixels() { return std::nullopt; }
+    virtual std::optional<Image> readPixels();
 
     // Drawing only what changed. How many frames ago the output's present pixels were drawn (1:
     // they are the last frame's), 0 when that is not known: a changed frame is then drawn whole.

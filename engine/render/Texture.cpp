@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "core/Diagnostics.h"
+#include "render/Image.h"
 
 namespace eng {
 
@@ -159,6 +160,10 @@ void Texture::forgetNative() {
     releaseNative = nullptr;
     nativeGeneration = 0;
     pendingRegion_ = {0, 0, width_, height_};
+}
+
+void Texture::keepTargetContent(Image content) {
+    targetContent_ = std::make_shared<const Image>(std::move(content));
 }
 
 }  // namespace eng

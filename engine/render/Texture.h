@@ -26,10 +26,11 @@
 #include <string>
 
 #include "core/Math.h"
-#include "render/Image.h"
 #include "render/PixelRect.h"
 
 namespace eng {
+
+class Image;
 
 class Texture {
 public:
@@ -122,9 +123,7 @@ public:
     // the backend so that a GPU copy lost with its context is made again as it was; null until
     // the target was drawn into.
     const Image* targetContent() const { return targetContent_.get(); }
-    void keepTargetContent(Image content) {
-        targetContent_ = std::make_shared<const Image>(std::move(content));
-    }
+    void keepTargetContent(Image content);
 
 private:
     Texture() = default;

@@ -6,6 +6,7 @@
 
 #include "core/Diagnostics.h"
 #include "files/FileUtils.h"
+#include "render/Image.h"
 #include "render/PictureIndex.h"
 #include "render/PngSize.h"
 

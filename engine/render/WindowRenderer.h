@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "render/FramePacer.h"
+#include "render/Image.h"
 #include "render/Renderer.h"
 
 namespace eng {

@@ -1,5 +1,7 @@
 #include "app/GameEntry.h"
 
+#include <nlohmann/json.hpp>
+
 #include "app/VelkMain.h"
 #include "director/Director.h"
 #include "files/FileUtils.h"

@@ -1,5 +1,7 @@
 #include "state/VelkData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/Node.h"
 #include "nodes/RenderTexture.h"
 #include "state/RunInstance.h"

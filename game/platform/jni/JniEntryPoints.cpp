@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "app/GameEntry.h"
 #include "app/GameVersion.h"
 #include "audio/Audio.h"

@@ -3,6 +3,7 @@
 // view coordinates count from the top, the reward-video callbacks are dropped with no game, and
 // going to the background silences the output while the game's music state stays.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
