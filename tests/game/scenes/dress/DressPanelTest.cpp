@@ -79,7 +79,10 @@ TEST(DressPanel, EveryTapRebuildsTheListAndAnEmptyCategorySlidesInEmpty) {
 TEST(DressPanel, UpButtonShrinksAwayAndSettlesTheStrip) {
     DressSession dress;
     dress.game.tap("Up_Button");
-    dress.game.step(0.6f);
+    // The button shrinks and the strip settles over 0.5 s.
+    dress.game.step(0.45f);
+    EXPECT_TRUE(panelNode(dress, "Up_Button")->isVisible()) << "still shrinking before 0.5 s";
+    dress.game.step(0.15f);
     EXPECT_FALSE(panelNode(dress, "Up_Button")->isVisible());
     EXPECT_EQ(panelNode(dress, "bg")->getPosition(), (eng::Vec2{385, 70}));
     EXPECT_EQ(panelNode(dress, "tool/tool2")->getPosition(), (eng::Vec2{768, 0}));
