@@ -19,7 +19,7 @@
 namespace velk::test {
 namespace {
 
-constexpr long kMole = 1, kBomb = 0;  // the bomb draw: randomBelow(4) == 0
+constexpr long kMole = 5, kBomb = 4;  // the bomb draw, lrand48() % 4 == 0: 4 is a bomb, 5 is not
 constexpr long kOne = 1, kTwo = 0;    // the second-mole draw: randomBelow(3) == 0
 
 class Whack : public MiniGameTest {
