@@ -179,6 +179,71 @@ TEST(PlayMealTest, DrinkingLapsTwiceLeavesAStainAndPutsTheBowlAway) {
     EXPECT_EQ(play.room("canzha_0")->getOpacity(), 1);
 }
 
+// During a bite the crumbs (or, during a sip, the drops) fall one after another: each waits its
+// own delay, then over 1.0 s moves straight down to y 0 while fading out, then jumps back to where
+// it was. Timed from the frame the bite shows its crumbs, to within a frame.
+struct FallingCase {
+    const char* name;
+    float delay;
+};
+void expectFalls(PlaySession& play, const std::string& group, std::vector<FallingCase> cases) {
+    constexpr float kFallSeconds = 1.0f;
+    auto shown = play.room(group + "/" + cases.front().name);
+    for (int i = 0; i < 120 && shown->getOpacity() != 255; ++i) play.game.frames(1);
+    ASSERT_EQ(shown->getOpacity(), 255) << "the bite shows its " << group;
+    struct Track {
+        eng::NodePtr node;
+        eng::Vec2 from;
+        int left = -1, back = -1;
+        float yHalfway = -1;
+    };
+    std::vector<Track> tracks;
+    for (const FallingCase& c : cases) {
+        auto node = play.room(group + "/" + c.name);
+        tracks.push_back({node, node->getPosition()});
+    }
+    for (int frame = 1; frame <= 150; ++frame) {
+        play.game.frames(1);
+        for (size_t i = 0; i < tracks.size(); ++i) {
+            Track& t = tracks[i];
+            eng::Vec2 at = t.node->getPosition();
+            EXPECT_FLOAT_EQ(at.x, t.from.x) << cases[i].name << " falls straight down";
+            if (t.left < 0 && at != t.from) t.left = frame;
+            if (t.left >= 0 && t.back < 0 && at == t.from) t.back = frame;
+            if (t.left >= 0 && frame == t.left + 30) t.yHalfway = at.y;
+        }
+    }
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        const Track& t = tracks[i];
+        SCOPED_TRACE(cases[i].name);
+        float left = static_cast<float>(t.left) * GameHarness::kFrame;
+        float fell = static_cast<float>(t.back - t.left) * GameHarness::kFrame;
+        EXPECT_NEAR(left, cases[i].delay, 1.5f * GameHarness::kFrame);
+        EXPECT_NEAR(fell, kFallSeconds, 1.5f * GameHarness::kFrame);
+        EXPECT_NEAR(t.yHalfway, t.from.y / 2, std::abs(t.from.y) * 0.05f + 1) << "half way down after 0.5 s";
+    }
+}
+
+TEST(PlayMealTest, CrumbsOfABiteAndDropsOfASipFallOneAfterAnotherForASecond) {
+    {
+        PlaySession play;
+        play.placeBowl();
+        play.pourFood();
+        play.carryBowlToMouth();
+        expectFalls(play, "canzha",
+                    {{"caizhan2", 0.2f}, {"caizhan4", 0.6f}, {"caizhan5", 0.8f}, {"caizhan6", 1.0f}});
+    }
+    {
+        PlaySession play;
+        play.placeBowl();
+        play.turnTo(kWaterPage);
+        play.pourWater();
+        play.carryBowlToMouth();
+        expectFalls(play, "shuidi",
+                    {{"shuidi2", 0.2f}, {"shuidi3", 0.4f}, {"shuidi4", 0.6f}, {"shuidi5", 0.8f}});
+    }
+}
+
 TEST(PlayMealTest, ABiteNeverTakesTheFoodBelowNothing) {
     PlaySession play;
     play.placeBowl();
