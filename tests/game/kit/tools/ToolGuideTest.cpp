@@ -94,9 +94,9 @@ TEST_F(ToolGuideTest, ArrowsShowWhereMorePagesLieAndWiggleThatWay) {
     EXPECT_VEC2_NEAR(rest, (eng::Vec2{410, 21}), 1);
     EXPECT_VEC2_NEAR(arrowCentre(false), (eng::Vec2{228, 21}), 1)
         << "and the left one as far left of the first";
-    game->step(PanelGuide::kWiggleSeconds);
+    game->step(0.35f);  // one way of a wiggle
     EXPECT_NEAR(arrowCentre(true).x - rest.x, 12, 1);
-    game->step(PanelGuide::kWiggleSeconds);
+    game->step(0.35f);
     EXPECT_NEAR(arrowCentre(true).x, rest.x, 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(ToolGuideTest, TappingAnArrowOrADotTurnsToItsPageAndASwipeBegunThereStill
         game->frames(1);
         game->touchUp(start + eng::Vec2{c.swipe, 0});
         game->frames(1);
-        game->step(MoveToolView::kSnapTime);
+        game->step(0.2f);  // the strip snaps to a page in 0.2 s
         EXPECT_EQ(panel->getCurrentPage(), c.to);
         EXPECT_FLOAT_EQ(strip()->getPositionX(), static_cast<float>(1 - c.to) * 680);
         EXPECT_EQ(panel->events, c.to == c.from ? Events{} : Events{"page:" + std::to_string(c.to)});

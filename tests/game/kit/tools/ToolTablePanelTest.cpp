@@ -251,7 +251,7 @@ TEST_F(ToolTablePanelTest, TheHandDragsFromATableToolStillToDoToTheCat) {
     // tap on the panel's background puts it off, and it starts again 1.5 s after.
     goToPage(1);
     game->tapAt({520, 10});
-    game->step(PanelGuide::kFirstHintDelay + 0.02f);
+    game->step(1.5f + 0.02f);
     auto hand = panel->getGuide()->getHand();
     ASSERT_TRUE(hand->isVisible());
     auto where = [&] { return hand->getParent()->convertToWorldSpace(hand->getPosition()); };
