@@ -2,7 +2,8 @@
 # Peak memory of 200 drawn scene switches: velkcat headless, from the title to the map, then the
 # spa and the map in turn 100 times each, a screenshot after every switch so that each one is
 # drawn. Prints the run's peak resident set and its resident set sampled every second (flat is
-# what matters), and the peak of the bare GLES2 start-up program as the floor of any GL program.
+# what matters), and the peak of the bare GLES2 start-up program (drawing the last spa
+# screenshot over its window) as the floor of any GL program.
 #
 #   bench/memory/scene-switches.sh [build folder, default build/bench]
 set -euo pipefail
@@ -34,5 +35,5 @@ done
 wait "$runner"
 echo "velkcat peak RSS: $(awk '{printf "%.1f MB", $1 / 1000}' "$work/peak")"
 echo "velkcat RSS each second: $samples"
-/usr/bin/time -f "%M" -o "$work/bare" "$bare"
+/usr/bin/time -f "%M" -o "$work/bare" "$bare" "$work/spa.png" "$work/bare.png"
 echo "bare GLES2 start-up peak RSS: $(awk '{printf "%.1f MB", $1 / 1000}' "$work/bare")"

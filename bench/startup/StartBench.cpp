@@ -1,6 +1,9 @@
-// Start-up to the first frame, headless: velkcat run for one frame (the game booted, its first
-// scene built and drawn) against the bare SDL program, each started as a fresh process in
-// interleaved pairs, compared by their medians. Prints both and the ratio.
+// Start-up to the first frame really drawn, headless: velkcat run for one frame with its picture
+// written out (the game booted, its first scene built, drawn, read back and saved as a PNG file)
+// against the bare SDL program that draws one full-window picture, reads it back and saves it the
+// same way. The bare program's picture is the game's own first frame, written by a run before the
+// measured ones, so both decode, draw and encode the same pixels. Each is started as a fresh process, in
+// interleaved pairs, and they are compared by their medians. Prints both and the ratio.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,8 +48,11 @@ int main(int argc, char** argv) {
     const int pairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
     char folder[] = "/tmp/velk-start-bench-XXXXXX";
     if (!mkdtemp(folder)) return 1;
-    const std::vector<std::string> game = {VELK_VELKCAT, "--headless", "--frames", "1", "--data-dir", folder};
-    const std::vector<std::string> bare = {VELK_BARE_START};
+    const std::string dir = folder;
+    const std::vector<std::string> game = {VELK_VELKCAT, "--headless", "--frames",     "1",
+                                           "--data-dir", dir,          "--screenshot", dir + "/game.png"};
+    const std::vector<std::string> bare = {VELK_BARE_START, dir + "/game.png", dir + "/bare.png"};
+    runMs(game);  // writes the picture the bare program draws
     std::vector<double> gameMs, bareMs;
     for (int i = 0; i < pairs; ++i) {
         if (i % 2) {
@@ -59,9 +65,8 @@ int main(int argc, char** argv) {
     }
     const double g = median(gameMs), b = median(bareMs);
     std::printf(
-        "headless start-up to the first frame, %d interleaved pairs: velkcat %.0f ms, bare SDL offscreen "
-        "GLES2 "
-        "program %.0f ms: %.2f x\n",
+        "headless start-up to the first frame drawn, read back and saved, %d interleaved pairs: velkcat "
+        "%.0f ms, bare SDL offscreen GLES2 program drawing one full-window picture %.0f ms: %.2f x\n",
         pairs, g, b, g / b);
     std::string remove = std::string("rm -rf ") + folder;
     return std::system(remove.c_str()) == 0 ? 0 : 1;
