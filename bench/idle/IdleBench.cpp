@@ -5,20 +5,18 @@
 // rounds against the bare GLES2 program redrawing one full-window picture, frame for frame. The
 // same for the map held still (frames of no time: nothing changes), which should draw nothing.
 // Prints both ratios and the draw calls and filled area a frame.
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "BareGles.h"
 #include "BenchDisplay.h"
+#include "BenchGame.h"
 #include "FrameTimes.h"
 #include "app/GameEntry.h"
 #include "director/Director.h"
-#include "platform/GameLaunch.h"
 
 namespace {
 
@@ -63,14 +61,8 @@ void print(const char* what, const Measured& m, const char* target) {
 int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     bench::display();
-    char folder[] = "/tmp/velk-idle-bench-XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    velk::LaunchOptions launch;
-    launch.window = {bench::kWidth, bench::kHeight};
-    launch.dataDir = folder;
-    const char* assets = std::getenv("VELK_ASSETS");
-    launch.assetsDir = assets ? assets : VELK_BENCH_ASSETS;
-    if (!velk::launchGame(launch)) return 1;
+    bench::BenchGame game("idle");
+    if (!game.started()) return 1;
     auto& director = eng::Director::instance();
     velk::changeScene("SCENE_MAP");
     for (int i = 0; i < 180; ++i) director.step(kFrame);
@@ -81,7 +73,5 @@ int main() {
     print("map held still", measure(0, bare), "nothing drawn");
     director.setDrawEveryFrame(false);
 
-    velk::stopGame();
-    std::filesystem::remove_all(folder);
     return 0;
 }

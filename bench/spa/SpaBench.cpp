@@ -6,20 +6,18 @@
 // frames" measured at the same time. Prints the median frame, its share of a 60 fps frame and
 // the draw calls a frame.
 #include <SDL.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "BareGles.h"
 #include "BenchDisplay.h"
+#include "BenchGame.h"
 #include "FrameTimes.h"
 #include "app/GameEntry.h"
 #include "director/Director.h"
-#include "platform/GameLaunch.h"
 
 namespace {
 
@@ -72,14 +70,8 @@ void drag(eng::Vec2 from, eng::Vec2 to, int steps) {
 int main() {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     auto& display = bench::display();
-    char folder[] = "/tmp/velk-spa-bench-XXXXXX";
-    if (!mkdtemp(folder)) return 1;
-    velk::LaunchOptions launch;
-    launch.window = {bench::kWidth, bench::kHeight};
-    launch.dataDir = folder;
-    const char* assets = std::getenv("VELK_ASSETS");
-    launch.assetsDir = assets ? assets : VELK_BENCH_ASSETS;
-    if (!velk::launchGame(launch)) return 1;
+    bench::BenchGame game("spa");
+    if (!game.started()) return 1;
     auto& director = eng::Director::instance();
 
     velk::changeScene("SCENE_MASK");
@@ -133,7 +125,5 @@ int main() {
         display.renderer().driverName().c_str(), drawCalls.size(), times.firstMs,
         100 * times.firstMs / budget, times.firstMs / times.secondMs, times.secondMs,
         drawCalls[drawCalls.size() / 2], drawCalls.back());
-    velk::stopGame();
-    std::filesystem::remove_all(folder);
     return 0;
 }

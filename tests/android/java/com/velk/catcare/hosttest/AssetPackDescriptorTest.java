@@ -1,5 +1,8 @@
 package com.velk.catcare.hosttest;
 
+import static com.velk.catcare.hosttest.GlThread.onGlThread;
+import static com.velk.catcare.hosttest.GlThread.state;
+
 import android.content.Context;
 import android.content.res.AssetFileDescriptor;
 import android.opengl.GLSurfaceView;
@@ -13,7 +16,6 @@ import java.io.IOException;
 import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.concurrent.atomic.AtomicReference;
 import java.util.zip.ZipEntry;
 import java.util.zip.ZipOutputStream;
 
@@ -118,17 +120,6 @@ public final class AssetPackDescriptorTest {
         view.stop();
         view.awaitIdle();
         view.end();
-    }
-
-    private static <T> T onGlThread(GLSurfaceView view, java.util.function.Supplier<T> work) {
-        AtomicReference<T> result = new AtomicReference<>();
-        view.queueEvent(() -> result.set(work.get()));
-        view.awaitIdle();
-        return result.get();
-    }
-
-    private static String state(GLSurfaceView view) {
-        return onGlThread(view, VelkNative::describeState);
     }
 
     private static long distinctColours(File png) {

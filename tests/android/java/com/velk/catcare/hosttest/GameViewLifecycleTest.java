@@ -1,5 +1,8 @@
 package com.velk.catcare.hosttest;
 
+import static com.velk.catcare.hosttest.GlThread.onGlThread;
+import static com.velk.catcare.hosttest.GlThread.state;
+
 import android.content.Context;
 import android.media.AudioTrack;
 import android.opengl.GLSurfaceView;
@@ -13,8 +16,6 @@ import java.io.File;
 import java.nio.file.Files;
 import java.util.ArrayList;
 import java.util.List;
-import java.util.concurrent.atomic.AtomicReference;
-import java.util.function.Supplier;
 import javax.imageio.ImageIO;
 
 /**
@@ -135,17 +136,6 @@ public final class GameViewLifecycleTest {
         for (short sample : pcm)
             if (sample != 0) return true;
         return false;
-    }
-
-    private static <T> T onGlThread(GLSurfaceView view, Supplier<T> work) {
-        AtomicReference<T> result = new AtomicReference<>();
-        view.queueEvent(() -> result.set(work.get()));
-        view.awaitIdle();
-        return result.get();
-    }
-
-    private static String state(GLSurfaceView view) {
-        return onGlThread(view, VelkNative::describeState);
     }
 
     private static String sound(GLSurfaceView view) {
